@@ -1,0 +1,16 @@
+#include "app/windows/basMymain.h"
+
+#include "app/windows/forms.h"
+#include "app/windows/frmCorvane.h"
+
+namespace corvane::app {
+
+void Main(Session& session, Forms& forms) {
+    session.LeftMarginInches = 1;
+    session.RightMarginInches = 1;
+    session.TopMarginInches = 1;
+    session.BottomMarginInches = 1;
+    forms.frmCorvane().show();
+}
+
+} // namespace corvane::app

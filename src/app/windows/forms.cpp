@@ -1,0 +1,172 @@
+#include "app/windows/forms.h"
+
+#include "analysis/windows/frmAnalysis.h"
+#include "app/windows/form.h"
+#include "app/windows/frmCorvane.h"
+#include "input/windows/frmDiagram.h"
+#include "input/windows/frmJoints.h"
+#include "input/windows/frmMembers.h"
+#include "input/windows/frmPoint.h"
+#include "input/windows/frmTitle.h"
+#include "input/windows/frmUDL.h"
+#include "report/windows/frmReport.h"
+#include "results/windows/frmBMData.h"
+#include "results/windows/frmContinuousMD.h"
+#include "results/windows/frmContinuousS.h"
+#include "results/windows/frmMoment1.h"
+#include "results/windows/frmOptions.h"
+#include "results/windows/frmSData.h"
+#include "results/windows/frmShear1.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+
+namespace corvane::app {
+
+namespace {
+// Routes the close button of a child's frame to the registry, so that closing discards the
+// window's state at once.
+class FrameCloseFilter : public QObject {
+public:
+    FrameCloseFilter(Forms& forms, Form* form, QObject* parent)
+        : QObject(parent), forms_(forms), form_(form) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Close || !forms_.isLoaded(form_))
+            return false;
+        event->ignore();
+        forms_.closeRequested(*form_);
+        return true;
+    }
+
+private:
+    Forms& forms_;
+    Form* form_;
+};
+} // namespace
+
+Forms::Forms(Session& session) : session_(session) {}
+
+Forms::~Forms() {
+    while (!loaded_.empty()) {
+        Form* form = loaded_.back().form;
+        loaded_.pop_back();
+        if (auto* f = form->frame())
+            delete f;
+        else
+            delete form;
+    }
+    delete main_;
+}
+
+app::frmCorvane& Forms::frmCorvane() {
+    if (!main_) {
+        main_ = new app::frmCorvane(session_, *this);
+        main_->MDIForm_Load();
+    }
+    return *main_;
+}
+
+template <class T> T& Forms::get() {
+    if (T* form = loadedOrNull<T>())
+        return *form;
+    T* form = new T(session_, *this);
+    loaded_.push_back({typeid(T), form});
+    attach(form);
+    form->Form_Load();
+    if (form->isChild() && isLoaded(form))
+        form->Show();
+    return *form;
+}
+
+void Forms::attach(Form* form) {
+    if (!form->isChild())
+        return;
+    QMdiSubWindow* frame = frmCorvane().mdiArea()->addSubWindow(form);
+    frame->setAttribute(Qt::WA_DeleteOnClose, false);
+    frame->installEventFilter(new FrameCloseFilter(*this, form, frame));
+    frame->adjustSize();
+}
+
+bool Forms::isLoaded(const Form* form) const {
+    return std::any_of(loaded_.begin(), loaded_.end(),
+                       [form](const Entry& e) { return e.form == form; });
+}
+
+std::vector<Form*> Forms::newestFirst() const {
+    std::vector<Form*> result;
+    for (auto it = loaded_.rbegin(); it != loaded_.rend(); ++it)
+        result.push_back(it->form);
+    return result;
+}
+
+void Forms::forget(Form* form) {
+    loaded_.erase(std::remove_if(loaded_.begin(), loaded_.end(),
+                                 [form](const Entry& e) { return e.form == form; }),
+                  loaded_.end());
+}
+
+bool Forms::unload(Form& form) {
+    if (!isLoaded(&form))
+        return true;
+    int cancel = 0;
+    form.Form_QueryUnload(cancel);
+    if (cancel)
+        return false;
+    form.Form_Unload(cancel);
+    if (cancel)
+        return false;
+    forget(&form);
+    if (QMdiSubWindow* f = form.frame()) {
+        delete f;
+    } else {
+        delete &form;
+    }
+    return true;
+}
+
+bool Forms::closeRequested(Form& form) {
+    int cancel = 0;
+    form.Form_QueryUnload(cancel);
+    if (!cancel)
+        form.Form_Unload(cancel);
+    if (cancel)
+        return false;
+    // The frame is being closed from its own event: forget the window now, delete it once
+    // the event is done.
+    forget(&form);
+    if (QMdiSubWindow* f = form.frame()) {
+        f->hide();
+        f->deleteLater();
+    } else {
+        form.hide();
+        form.deleteLater();
+    }
+    return true;
+}
+
+void Forms::unloadChildren() {
+    for (Form* form : newestFirst())
+        if (form->isChild())
+            unload(*form);
+}
+
+input::frmTitle& Forms::frmTitle() { return get<input::frmTitle>(); }
+input::frmJoints& Forms::frmJoints() { return get<input::frmJoints>(); }
+input::frmMembers& Forms::frmMembers() { return get<input::frmMembers>(); }
+input::frmDiagram& Forms::frmDiagram() { return get<input::frmDiagram>(); }
+input::frmPoint& Forms::frmPoint() { return get<input::frmPoint>(); }
+input::frmUDL& Forms::frmUDL() { return get<input::frmUDL>(); }
+analysis::frmAnalysis& Forms::frmAnalysis() { return get<analysis::frmAnalysis>(); }
+results::frmOptions& Forms::frmOptions() { return get<results::frmOptions>(); }
+results::frmContinuousMD& Forms::frmContinuousMD() { return get<results::frmContinuousMD>(); }
+results::frmContinuousS& Forms::frmContinuousS() { return get<results::frmContinuousS>(); }
+results::frmMoment1& Forms::frmMoment1() { return get<results::frmMoment1>(); }
+results::frmShear1& Forms::frmShear1() { return get<results::frmShear1>(); }
+results::frmBMData& Forms::frmBMData() { return get<results::frmBMData>(); }
+results::frmSData& Forms::frmSData() { return get<results::frmSData>(); }
+report::frmReport& Forms::frmReport() { return get<report::frmReport>(); }
+
+} // namespace corvane::app

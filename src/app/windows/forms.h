@@ -1,0 +1,98 @@
+#pragma once
+// The window registry: every window by its name, created with its designed defaults on its
+// first reference and, for a child of the main window, shown at once.
+#include "app/session.h"
+
+#include <typeindex>
+#include <vector>
+
+namespace corvane::app {
+class Form;
+class frmCorvane;
+} // namespace corvane::app
+namespace corvane::input {
+class frmTitle;
+class frmJoints;
+class frmMembers;
+class frmDiagram;
+class frmPoint;
+class frmUDL;
+} // namespace corvane::input
+namespace corvane::analysis {
+class frmAnalysis;
+}
+namespace corvane::results {
+class frmOptions;
+class frmContinuousMD;
+class frmContinuousS;
+class frmMoment1;
+class frmShear1;
+class frmBMData;
+class frmSData;
+} // namespace corvane::results
+namespace corvane::report {
+class frmReport;
+}
+
+namespace corvane::app {
+
+class Forms {
+public:
+    explicit Forms(Session& session);
+    ~Forms();
+    Forms(const Forms&) = delete;
+    Forms& operator=(const Forms&) = delete;
+
+    app::frmCorvane& frmCorvane();
+    input::frmTitle& frmTitle();
+    input::frmJoints& frmJoints();
+    input::frmMembers& frmMembers();
+    input::frmDiagram& frmDiagram();
+    input::frmPoint& frmPoint();
+    input::frmUDL& frmUDL();
+    analysis::frmAnalysis& frmAnalysis();
+    results::frmOptions& frmOptions();
+    results::frmContinuousMD& frmContinuousMD();
+    results::frmContinuousS& frmContinuousS();
+    results::frmMoment1& frmMoment1();
+    results::frmShear1& frmShear1();
+    results::frmBMData& frmBMData();
+    results::frmSData& frmSData();
+    report::frmReport& frmReport();
+
+    // The window if it is loaded, without loading it.
+    template <class T> T* loadedOrNull() const {
+        for (const auto& entry : loaded_)
+            if (entry.type == typeid(T))
+                return static_cast<T*>(entry.form);
+        return nullptr;
+    }
+    bool isLoaded(const Form* form) const;
+    // Loaded windows, the most recently loaded first.
+    std::vector<Form*> newestFirst() const;
+
+    // Runs the window's unload events and, unless one cancelled, deletes it at once: the next
+    // reference creates it anew. False when cancelled.
+    bool unload(Form& form);
+    // Closes every child window of the main window, newest first; other top-level windows
+    // stay.
+    void unloadChildren();
+
+    // Called when the user closes a child's frame.
+    bool closeRequested(Form& form);
+
+private:
+    template <class T> T& get();
+    void attach(Form* form);
+    void forget(Form* form);
+
+    struct Entry {
+        std::type_index type;
+        Form* form;
+    };
+    Session& session_;
+    app::frmCorvane* main_ = nullptr;
+    std::vector<Entry> loaded_;
+};
+
+} // namespace corvane::app

@@ -1,0 +1,102 @@
+#include "platform/textbox.h"
+
+#include <QKeyEvent>
+#include <QValidator>
+
+namespace corvane::platform {
+
+class TextBoxValidator : public QValidator {
+public:
+    explicit TextBoxValidator(TextBox* box) : QValidator(box), box_(box) {}
+    State validate(QString& input, int&) const override {
+        if (box_->typing_)
+            return Acceptable;
+        // Only what was inserted needs checking: the part between the common prefix and
+        // suffix of the old and new text.
+        const QString old = box_->text();
+        int prefix = 0;
+        while (prefix < old.size() && prefix < input.size() && old[prefix] == input[prefix])
+            ++prefix;
+        int suffix = 0;
+        while (suffix < old.size() - prefix && suffix < input.size() - prefix &&
+               old[old.size() - 1 - suffix] == input[input.size() - 1 - suffix])
+            ++suffix;
+        for (int i = prefix; i < input.size() - suffix; ++i)
+            if (!box_->accepts(input[i]))
+                return Invalid;
+        return Acceptable;
+    }
+
+private:
+    TextBox* box_;
+};
+
+TextBox::TextBox(QWidget* parent, const QString& name) : QLineEdit(parent) {
+    if (!name.isEmpty())
+        setObjectName(name);
+    setValidator(new TextBoxValidator(this));
+}
+
+bool TextBox::accepts(QChar c) const {
+    if (c.unicode() > 0xFF)
+        return false;
+    if (refused_.contains(c))
+        return false;
+    return allowed_.isEmpty() || allowed_.contains(c);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    int key = 0;
+    const QString text = event->text();
+    if (event->key() == Qt::Key_Backspace)
+        key = 8;
+    else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        key = 13;
+    else if (text.size() == 1 && text[0].unicode() >= 32 &&
+             !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
+        key = text[0].unicode();
+    if (key == 0) {
+        // Navigation, shortcuts (Ctrl+V goes through the validator) and the like.
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (key > 0xFF)
+        return;
+    if (KeyPress) {
+        key = KeyPress(key);
+        if (key == 0)
+            return;
+    }
+    if (key == 13) {
+        event->ignore();
+        return;
+    }
+    if (key == 8) {
+        typing_ = true;
+        QLineEdit::keyPressEvent(event);
+        typing_ = false;
+        return;
+    }
+    if (!KeyPress && !accepts(QChar(key)))
+        return;
+    typing_ = true;
+    QKeyEvent replaced(QEvent::KeyPress, 0, event->modifiers(), QString(QChar(key)));
+    QLineEdit::keyPressEvent(&replaced);
+    typing_ = false;
+}
+
+int numberKey(int keyAscii) {
+    if (keyAscii == 8)
+        return keyAscii;
+    return NumberChars.contains(QChar(keyAscii)) ? keyAscii : 0;
+}
+
+int signedNumberKey(int keyAscii) {
+    if (keyAscii == 8)
+        return keyAscii;
+    return SignedNumberChars.contains(QChar(keyAscii)) ? keyAscii : 0;
+}
+
+int descriptionKey(int keyAscii) { return keyAscii == '"' ? 0 : keyAscii; }
+
+} // namespace corvane::platform

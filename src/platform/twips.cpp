@@ -1,0 +1,40 @@
+#include "platform/twips.h"
+
+#include <QWidget>
+
+namespace corvane::platform {
+
+void place(QWidget* widget, double left, double top, double width, double height) {
+    widget->setGeometry(px(left), px(top), px(width), px(height));
+}
+
+QRectF twipsGeometry(const QWidget* widget) {
+    QRect g = widget->geometry();
+    return QRectF(twips(g.x()), twips(g.y()), twips(g.width()), twips(g.height()));
+}
+
+void setClientSize(QWidget* widget, double width, double height) {
+    widget->resize(px(width), px(height));
+}
+
+QString mapFace(const QString& face) {
+    QString f = face.toLower();
+    if (f == "times new roman")
+        return "Liberation Serif";
+    if (f == "arial" || f == "ms sans serif" || f == "helvetica")
+        return "Liberation Sans";
+    if (f == "courier new" || f == "courier" || f == "terminal" || f == "fixedsys")
+        return "Liberation Mono";
+    return face;
+}
+
+QFont designFont(const QString& face, double points, bool bold) {
+    QFont font(mapFace(face));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    if (font.family() == "Liberation Mono")
+        font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+} // namespace corvane::platform

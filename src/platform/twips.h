@@ -1,0 +1,28 @@
+#pragma once
+// Window layout in twips (1440 per inch): a pixel is 15 twips on the 96-dpi screen the
+// windows were designed for.
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace corvane::platform {
+
+inline constexpr int TwipsPerPixel = 15;
+
+inline int px(double twips) { return static_cast<int>(twips / TwipsPerPixel + 0.5); }
+inline double twips(int pixels) { return pixels * double(TwipsPerPixel); }
+
+// Places a control at left, top with width and height, all in twips.
+void place(QWidget* widget, double left, double top, double width, double height);
+// A widget's geometry in twips.
+QRectF twipsGeometry(const QWidget* widget);
+// Sets the client size of a window in twips.
+void setClientSize(QWidget* widget, double width, double height);
+
+// The designed font, with the Windows faces mapped to their metric-compatible Linux ones.
+QFont designFont(const QString& face, double points, bool bold = false);
+QString mapFace(const QString& face);
+
+} // namespace corvane::platform

@@ -1,0 +1,30 @@
+#pragma once
+// Reading comma-separated fields and whole lines from a working file's text.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace corvane::workfiles {
+
+class FieldReader {
+public:
+    explicit FieldReader(std::string text);
+    // A missing or unreadable file reads as empty.
+    static FieldReader fromFile(const std::filesystem::path& path);
+
+    // True when only blanks and line ends remain: no further field.
+    bool atEnd() const;
+    // The next field: leading blanks and line ends skipped, a quoted field without its
+    // quotes (it may hold commas), the ending comma or line end consumed. Empty at the end.
+    std::string field();
+    // The rest of the current line, unchanged, without its line end.
+    std::string line();
+    // True when nothing at all is left (the end for a reader of lines).
+    bool linesAtEnd() const { return pos_ >= text_.size(); }
+
+private:
+    std::string text_;
+    std::size_t pos_ = 0;
+};
+
+} // namespace corvane::workfiles
