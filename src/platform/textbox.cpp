@@ -13,7 +13,8 @@ public:
             return Acceptable;
         // Only what was inserted needs checking: the part between the common prefix and
         // suffix of the old and new text.
-        const QString old = box_->text();
+        // The line edit already holds the new text while it asks: compare with the last one.
+        const QString old = box_->shown_;
         int prefix = 0;
         while (prefix < old.size() && prefix < input.size() && old[prefix] == input[prefix])
             ++prefix;
@@ -35,6 +36,7 @@ TextBox::TextBox(QWidget* parent, const QString& name) : QLineEdit(parent) {
     if (!name.isEmpty())
         setObjectName(name);
     setValidator(new TextBoxValidator(this));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& text) { shown_ = text; });
 }
 
 bool TextBox::accepts(QChar c) const {

@@ -31,6 +31,7 @@ private:
     QString allowed_;
     QString refused_;
     bool typing_ = false;
+    QString shown_;
 };
 
 // The key filters the windows share.

@@ -1,11 +1,156 @@
 #include "analysis/windows/frmAnalysis.h"
 
+#include "analysis/analysis.h"
+#include "app/windows/forms.h"
+#include "app/windows/frmCorvane.h"
+#include "input/windows/frmPoint.h"
+#include "input/windows/frmUDL.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+#include "results/windows/frmOptions.h"
+#include "workfiles/files.h"
+#include "workfiles/names.h"
+
+#include <QAction>
+#include <QMdiSubWindow>
+
+#include <algorithm>
+
 namespace corvane::analysis {
 
-frmAnalysis::frmAnalysis(app::Session& session, app::Forms& forms)
-    : app::Form(session, forms, "frmAnalysis", "Analysis") {
+namespace {
+std::string latin1(const QString &text) {
+    return text.toLatin1().toStdString();
+}
+} // namespace
+
+frmAnalysis::frmAnalysis(app::Session &session, app::Forms &forms)
+    : app::Form(session, forms, "frmAnalysis", "Corvane Analysis") {
+    cmdAnalyse = new QPushButton("&Analyse", this);
+    cmdAnalyse->setObjectName("cmdAnalyse");
+    platform::place(cmdAnalyse, 50, 10, 1215, 495);
+
     txtCVResults = new QTextEdit(this);
     txtCVResults->setObjectName("txtCVResults");
+    // The table is columns of fixed width: a fixed-pitch font and no wrapping keep them.
+    txtCVResults->setFont(platform::designFont("Terminal", 9, true));
+    txtCVResults->setLineWrapMode(QTextEdit::NoWrap);
+    txtCVResults->setAcceptRichText(false);
+    txtCVResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtCVResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = txtCVResults->palette();
+    palette.setColor(QPalette::Base, QColor(192, 192, 192));
+    palette.setColor(QPalette::Text, Qt::black);
+    txtCVResults->setPalette(palette);
+
+    PBAnalysis = new QProgressBar(this);
+    PBAnalysis->setObjectName("PBAnalysis");
+    PBAnalysis->setRange(0, 100);
+    PBAnalysis->setValue(0);
+    platform::place(PBAnalysis, 1565, 50, 2500, 375);
+
+    connect(cmdAnalyse, &QPushButton::clicked, this, &frmAnalysis::cmdAnalyse_Click);
+}
+
+void frmAnalysis::Form_Load() {
+    if (QMdiSubWindow *f = frame())
+        f->setGeometry(0, 0, platform::px(4755), platform::px(4020));
+    else
+        setGeometry(0, 0, platform::px(4755), platform::px(4020));
+    txtCVResults->setReadOnly(true);
+    Form_Resize();
+}
+
+void frmAnalysis::Form_Resize() {
+    const double w = std::max(0.0, ScaleWidth() - 200);
+    const double h = std::max(0.0, ScaleHeight() - 600);
+    platform::place(txtCVResults, 100, 600, w, h);
+    const QRectF button = platform::twipsGeometry(cmdAnalyse);
+    platform::place(cmdAnalyse, 50, 10, button.width(), button.height());
+    const double outerWidth = frame() ? platform::twips(frame()->width()) : ScaleWidth();
+    const double left = button.width() + 350;
+    const QRectF bar = platform::twipsGeometry(PBAnalysis);
+    platform::place(PBAnalysis, left, 50, std::max(0.0, outerWidth - left - 300), bar.height());
+}
+
+void frmAnalysis::refuse(const std::string &message) {
+    session.services.messages.show(this, QString::fromLatin1(message), platform::vbExclamation,
+                                   "Corvane");
+}
+
+void frmAnalysis::FindMxSx(int SpanNumber, double PointX, std::string &MomentAtPoint,
+                           std::string &ShearAtPoint, std::string_view EvaluationMode,
+                           std::vector<double> &StationMoment, std::vector<double> &StationShear,
+                           const std::vector<double> &MemberLength,
+                           const std::vector<double> &EndMoment, const std::vector<int> &JointType,
+                           int JointCount) {
+    results::frmOptions &options = forms.frmOptions();
+    const int sections = sectionsSetting(latin1(options.txtDivision->text()));
+    options.Hide();
+    findMxSx(session.workDir, sections, SpanNumber, PointX, MomentAtPoint, ShearAtPoint,
+             EvaluationMode, StationMoment, StationShear, MemberLength, EndMoment, JointType,
+             JointCount);
+}
+
+void frmAnalysis::cmdAnalyse_Click() {
+    const auto &folder = session.workDir;
+    PBAnalysis->setValue(0);
+
+    // Enabled before the checks, so they stay enabled when the checks stop the run.
+    app::frmCorvane &main = forms.frmCorvane();
+    main.mnuContinuous->setEnabled(true);
+    main.mnuSingle->setEnabled(true);
+
+    bool jointProblem = false;
+    bool memberProblem = false;
+    main.CheckJoint(jointProblem);
+    main.CheckMember(memberProblem);
+    if (jointProblem || memberProblem)
+        return;
+
+    // Values a project file or a half-typed setting can carry would divide by zero or never
+    // converge: refuse them before the first file is written.
+    {
+        results::frmOptions &options = forms.frmOptions();
+        const auto problem = checkInputs(folder, latin1(options.txtDivision->text()),
+                                         latin1(options.txtPlaces->text()));
+        if (problem) {
+            options.Hide();
+            refuse(*problem);
+            return;
+        }
+    }
+
+    rewriteLoadFiles(folder);
+    forms.frmPoint().FillList();
+    forms.frmUDL().FillList();
+    forms.frmUDL().Hide();
+    forms.frmPoint().Hide();
+
+    const int sections = sectionsSetting(latin1(forms.frmOptions().txtDivision->text()));
+
+    const Progress progress = [this](double value) { PBAnalysis->setValue(qRound(value)); };
+    const HardyCrossResult table = writeHardyCrossTable(folder, progress);
+    if (!table.converged) {
+        refuse(NotConvergedMessage);
+        return;
+    }
+
+    const auto tolerance = searchTolerance(latin1(forms.frmOptions().txtPlaces->text()));
+    if (!tolerance)
+        return;
+
+    std::vector<double> stationMoment(static_cast<std::size_t>(sections) + 1);
+    std::vector<double> stationShear(static_cast<std::size_t>(sections) + 1);
+    std::string moment, shear;
+    FindMxSx(0, 0, moment, shear, "N", stationMoment, stationShear, table.MemberLength,
+             table.EndMoment, table.JointType, table.JointCount);
+    searchMaxima(folder, sections, *tolerance, table, progress);
+
+    QString text = QString::fromLatin1(workfiles::readAll(folder / workfiles::names::CV));
+    txtCVResults->setPlainText(text.replace("\r\n", "\n"));
+
+    writeFinalStationFile(folder, sections, table);
 }
 
 } // namespace corvane::analysis

@@ -10,7 +10,10 @@ void Main(Session& session, Forms& forms) {
     session.RightMarginInches = 1;
     session.TopMarginInches = 1;
     session.BottomMarginInches = 1;
-    forms.frmCorvane().show();
+    frmCorvane& main = forms.frmCorvane();
+    main.show();
+    // The frame is known only once the window is shown: centre it again with its frame.
+    main.CenterForm(main);
 }
 
 } // namespace corvane::app

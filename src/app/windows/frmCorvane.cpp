@@ -49,8 +49,8 @@ void frmCorvane::buildMenus() {
         m->menuAction()->setObjectName(name);
         return m;
     };
-    auto item = [this](QMenu* m, const char* name, const QString& caption, void (frmCorvane::*slot)(),
-                       const QKeySequence& shortcut = {}) {
+    auto item = [this](QMenu* m, const char* name, const QString& caption,
+                       void (frmCorvane::*slot)(), const QKeySequence& shortcut = {}) {
         QAction* a = m->addAction(caption);
         a->setObjectName(name);
         if (!shortcut.isEmpty())
@@ -73,8 +73,8 @@ void frmCorvane::buildMenus() {
     mnuSave = item(mnuFile, "mnuSave", "&Save", &frmCorvane::mnuSave_Click, QKeySequence("Ctrl+S"));
     mnuSaveAs = item(mnuFile, "mnuSaveAs", "Save &As", &frmCorvane::mnuSaveAs_Click);
     separator(mnuFile, "mnuSep7");
-    mnuPrint = item(mnuFile, "mnuPrint", "&Print...", &frmCorvane::mnuPrint_Click,
-                    QKeySequence("Ctrl+P"));
+    mnuPrint =
+        item(mnuFile, "mnuPrint", "&Print...", &frmCorvane::mnuPrint_Click, QKeySequence("Ctrl+P"));
     separator(mnuFile, "mnuSep6");
     mnuExit = item(mnuFile, "mnuExit", "E&xit", &frmCorvane::mnuExit_Click);
 
@@ -88,8 +88,8 @@ void frmCorvane::buildMenus() {
     mnuLoadingMenu = submenu(mnuStructure, "mnuLoading", "&Loading");
     mnuLoading = mnuLoadingMenu->menuAction();
     mnuPoint = item(mnuLoadingMenu, "mnuPoint", "&Point Load...", &frmCorvane::mnuPoint_Click);
-    mnuUDL = item(mnuLoadingMenu, "mnuUDL", "&Uniformly Distributed Load...",
-                  &frmCorvane::mnuUDL_Click);
+    mnuUDL =
+        item(mnuLoadingMenu, "mnuUDL", "&Uniformly Distributed Load...", &frmCorvane::mnuUDL_Click);
     separator(mnuStructure, "mnuSep5");
     mnuAnalyse = item(mnuStructure, "mnuAnalyse", "&Analyse...", &frmCorvane::mnuAnalyse_Click);
 
@@ -98,17 +98,18 @@ void frmCorvane::buildMenus() {
     mnuContinuous = mnuContinuousMenu->menuAction();
     mnuMoment = item(mnuContinuousMenu, "mnuMoment", "&Bending Moment Diagram...",
                      &frmCorvane::mnuMoment_Click);
-    mnuShear = item(mnuContinuousMenu, "mnuShear", "&Shear Force Diagram...",
-                    &frmCorvane::mnuShear_Click);
+    mnuShear =
+        item(mnuContinuousMenu, "mnuShear", "&Shear Force Diagram...", &frmCorvane::mnuShear_Click);
     separator(mnuDiagram, "mnuSep1");
     mnuSingleMenu = submenu(mnuDiagram, "mnuSingle", "&Single Span Diagram");
     mnuSingle = mnuSingleMenu->menuAction();
     mnuMoment2 = item(mnuSingleMenu, "mnuMoment2", "&Bending Moment Diagram...",
                       &frmCorvane::mnuMoment2_Click);
-    mnuShear2 = item(mnuSingleMenu, "mnuShear2", "&Shear Force Diagram...",
-                     &frmCorvane::mnuShear2_Click);
+    mnuShear2 =
+        item(mnuSingleMenu, "mnuShear2", "&Shear Force Diagram...", &frmCorvane::mnuShear2_Click);
     separator(mnuDiagram, "mnuSep2");
-    mnuOptions = item(mnuDiagram, "mnuOptions", "Plotting &Options...", &frmCorvane::mnuOptions_Click);
+    mnuOptions =
+        item(mnuDiagram, "mnuOptions", "Plotting &Options...", &frmCorvane::mnuOptions_Click);
     mnuContinuous->setEnabled(false);
     mnuSingle->setEnabled(false);
 
@@ -117,8 +118,8 @@ void frmCorvane::buildMenus() {
                          &frmCorvane::mnuDimensions_Click);
     mnuMiscellaneous = item(mnuDesignMenu, "mnuMiscellaneous", "&Miscellaneous Properties...",
                             &frmCorvane::mnuMiscellaneous_Click);
-    mnuDesignBeam = item(mnuDesignMenu, "mnuDesignBeam", "&Design Beam...",
-                         &frmCorvane::mnuDesignBeam_Click);
+    mnuDesignBeam =
+        item(mnuDesignMenu, "mnuDesignBeam", "&Design Beam...", &frmCorvane::mnuDesignBeam_Click);
 
     mnuTools = menu("mnuTools", "&Tools");
     mnuArea = item(mnuTools, "mnuArea", "&Table of Steel Reinforcement Areas",
@@ -147,8 +148,8 @@ void frmCorvane::fillWindowMenu() {
         if (!w->isVisible())
             continue;
         ++n;
-        QAction* a = mnuWindow->addAction(
-            QStringLiteral("&%1 %2").arg(n).arg(w->widget() ? w->widget()->windowTitle() : w->windowTitle()));
+        QAction* a = mnuWindow->addAction(QStringLiteral("&%1 %2").arg(n).arg(
+            w->widget() ? w->widget()->windowTitle() : w->windowTitle()));
         a->setCheckable(true);
         a->setChecked(w == mdi_->activeSubWindow());
         connect(a, &QAction::triggered, this, [this, w] { mdi_->setActiveSubWindow(w); });
@@ -169,36 +170,73 @@ void frmCorvane::DuplicateFile(const std::filesystem::path& source,
     workfiles::duplicateFile(source, destination);
 }
 
-void frmCorvane::MurderFile(const std::filesystem::path& path) { workfiles::murderFile(path); }
+void frmCorvane::MurderFile(const std::filesystem::path& path) {
+    // Deletes files only: a folder that happens to bear a working file's name stays, as it
+    // would on the platform the program comes from.
+    std::error_code ec;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(path, ec)))
+        return;
+    workfiles::murderFile(path);
+}
 
 void frmCorvane::CreateNFile() {
     workfiles::createNFile(session.workDir);
     setWindowTitle("Corvane - Untitled");
 }
 
-void frmCorvane::openHelpPage(const QString& name) { session.services.shell.open(session.asset(name)); }
+void frmCorvane::openHelpPage(const QString& name) {
+    session.services.shell.open(session.asset(name));
+}
 
-void frmCorvane::mnuHelpContents_Click() { openHelpPage("Contents and Index.htm"); }
-void frmCorvane::mnuExample_Click() { openHelpPage("Example1.htm"); }
+void frmCorvane::mnuHelpContents_Click() {
+    openHelpPage("Contents and Index.htm");
+}
+void frmCorvane::mnuExample_Click() {
+    openHelpPage("Example1.htm");
+}
 
 void frmCorvane::mnuPrint_Click() {}
-void frmCorvane::mnuTitle_Click() { forms.frmTitle().Show(); }
-void frmCorvane::mnuJoints_Click() { forms.frmJoints().Show(); }
-void frmCorvane::mnuMembers_Click() { forms.frmMembers().Show(); }
-void frmCorvane::mnuPoint_Click() { forms.frmPoint().Show(); }
-void frmCorvane::mnuUDL_Click() { forms.frmUDL().Show(); }
-void frmCorvane::mnuAnalyse_Click() { forms.frmAnalysis().Show(); }
-void frmCorvane::mnuMoment_Click() { forms.frmContinuousMD().Show(); }
-void frmCorvane::mnuShear_Click() { forms.frmContinuousS().Show(); }
-void frmCorvane::mnuMoment2_Click() { forms.frmMoment1().Show(); }
-void frmCorvane::mnuShear2_Click() { forms.frmShear1().Show(); }
-void frmCorvane::mnuOptions_Click() { forms.frmOptions().Show(); }
+void frmCorvane::mnuTitle_Click() {
+    forms.frmTitle().Show();
+}
+void frmCorvane::mnuJoints_Click() {
+    forms.frmJoints().Show();
+}
+void frmCorvane::mnuMembers_Click() {
+    forms.frmMembers().Show();
+}
+void frmCorvane::mnuPoint_Click() {
+    forms.frmPoint().Show();
+}
+void frmCorvane::mnuUDL_Click() {
+    forms.frmUDL().Show();
+}
+void frmCorvane::mnuAnalyse_Click() {
+    forms.frmAnalysis().Show();
+}
+void frmCorvane::mnuMoment_Click() {
+    forms.frmContinuousMD().Show();
+}
+void frmCorvane::mnuShear_Click() {
+    forms.frmContinuousS().Show();
+}
+void frmCorvane::mnuMoment2_Click() {
+    forms.frmMoment1().Show();
+}
+void frmCorvane::mnuShear2_Click() {
+    forms.frmShear1().Show();
+}
+void frmCorvane::mnuOptions_Click() {
+    forms.frmOptions().Show();
+}
 // The design windows come with the design subsystem.
 void frmCorvane::mnuDimensions_Click() {}
 void frmCorvane::mnuMiscellaneous_Click() {}
 void frmCorvane::mnuDesignBeam_Click() {}
 void frmCorvane::mnuArea_Click() {}
 void frmCorvane::mnuResist_Click() {}
-void frmCorvane::mnuView_Click() { forms.frmReport().Show(); }
+void frmCorvane::mnuView_Click() {
+    forms.frmReport().Show();
+}
 
 } // namespace corvane::app

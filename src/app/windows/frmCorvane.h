@@ -126,6 +126,8 @@ private:
     void buildMenus();
     void fillWindowMenu();
     void openHelpPage(const QString& name);
+    // Writes the project file; false (after telling the user why) when it failed.
+    bool saveProject(const QString& fileName);
     QMdiArea* mdi_;
 };
 

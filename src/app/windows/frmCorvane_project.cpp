@@ -1,16 +1,35 @@
 // Start-up, the save prompt and the project commands of the main window.
+#include "analysis/windows/frmAnalysis.h"
+#include "app/project.h"
 #include "app/windows/forms.h"
 #include "app/windows/frmCorvane.h"
+#include "input/windows/frmTitle.h"
+#include "workfiles/files.h"
 
 #include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
 
 namespace corvane::app {
+
+namespace {
+const QString Untitled = QStringLiteral("Corvane - Untitled");
+const QString ProjectFilter = QStringLiteral("Corvane File (*.CV) |*.CV");
+
+std::filesystem::path diskPath(const QString& name) {
+    return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+QString caption(const QString& fileName) {
+    return QStringLiteral("Corvane - ") + QFileInfo(fileName).fileName();
+}
+} // namespace
 
 void frmCorvane::MDIForm_Load() {
     session.services.shell.open(session.asset("Contents and Index.htm"));
     if (session.services.instance.anotherRunning()) {
-        session.services.messages.show(this, "Corvane is already running.",
-                                       platform::vbExclamation, "Corvane");
+        session.services.messages.show(this, "Corvane is already running.", platform::vbExclamation,
+                                       "Corvane");
         session.services.ending.end();
         return;
     }
@@ -18,17 +37,174 @@ void frmCorvane::MDIForm_Load() {
     CreateNFile();
 }
 
-void frmCorvane::SaveChanges() {}
-void frmCorvane::FileSave() {}
-void frmCorvane::FileSaveAs() {}
-void frmCorvane::FileOpen() {}
-void frmCorvane::mnuNew_Click() {}
-void frmCorvane::mnuOpen_Click() {}
-void frmCorvane::mnuSave_Click() {}
-void frmCorvane::mnuSaveAs_Click() {}
-void frmCorvane::mnuExit_Click() {}
-void frmCorvane::MDIForm_QueryUnload(int&) {}
-void frmCorvane::MDIForm_Unload(int&) {}
-void frmCorvane::closeEvent(QCloseEvent* event) { event->accept(); }
+void frmCorvane::SaveChanges() {
+    if (session.ProjectModified != 1)
+        return;
+    switch (session.services.messages.show(this, "Save changes to Corvane Analysis?",
+                                           platform::vbYesNoCancel | platform::vbExclamation,
+                                           "Corvane")) {
+    case platform::vbYes:
+        mnuSave_Click();
+        break;
+    case platform::vbNo:
+        session.ProjectModified = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+bool frmCorvane::saveProject(const QString& fileName) {
+    input::frmTitle& title = forms.frmTitle();
+    const project::Titles titles{title.txtProject->text().toLatin1().toStdString(),
+                                 title.txtDesigner->text().toLatin1().toStdString(),
+                                 title.txtBeamName->text().toLatin1().toStdString()};
+    const std::string text = project::build(titles, project::readFiles(session.workDir));
+
+    // The file is written beside its old self and renamed over it, so a save that fails
+    // leaves the old project whole; and it must never pass for a save that worked.
+    std::string reason;
+    QFileInfo info(fileName);
+    bool saved = false;
+    if (fileName.isEmpty())
+        reason = "no file name was chosen";
+    else if (info.exists() && info.isFile() && !info.isWritable())
+        reason = "the file is read-only";
+    else
+        saved = workfiles::writeReplacing(diskPath(fileName), text, &reason);
+    if (!saved) {
+        session.services.messages.show(this,
+                                       QStringLiteral("The project could not be saved to %1:\n%2.")
+                                           .arg(fileName, QString::fromStdString(reason)),
+                                       platform::vbExclamation, "Corvane");
+        return false;
+    }
+    session.ProjectModified = 0;
+    return true;
+}
+
+void frmCorvane::FileSave() {
+    saveProject(projectFileName);
+}
+
+void frmCorvane::FileSaveAs() {
+    CommonDialog1.Filter = ProjectFilter;
+    CommonDialog1.DialogTitle = "Save Corvane File";
+    CommonDialog1.Flags = 10246;
+    if (!CommonDialog1.ShowSave())
+        return;
+    const QString chosen = CommonDialog1.FileName;
+    if (!saveProject(chosen))
+        return;
+    projectFileName = chosen;
+    setWindowTitle(caption(chosen));
+}
+
+void frmCorvane::FileOpen() {
+    CommonDialog1.Filter = ProjectFilter;
+    CommonDialog1.DialogTitle = "Open Corvane File";
+    CommonDialog1.Flags = 2052;
+    if (!CommonDialog1.ShowOpen())
+        return;
+    const QString chosen = CommonDialog1.FileName;
+    // A typed name of a file that does not exist opens nothing, silently.
+    QFile file(chosen);
+    if (!QFileInfo(chosen).isFile() || !file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    // The whole file is read and checked before anything changes.
+    const project::Reading reading = project::read(std::string_view(bytes.data(), bytes.size()));
+    if (!reading.ok()) {
+        QString why = reading.problem == project::Problem::NotProject
+                          ? QStringLiteral("%1\nis not a Corvane project file.").arg(chosen)
+                          : QStringLiteral("The project file %1\nends early, in its %2 section.")
+                                .arg(chosen, QString::fromStdString(reading.section));
+        session.services.messages.show(this, why + "\nNothing was opened.", platform::vbExclamation,
+                                       "Corvane");
+        return;
+    }
+
+    projectFileName = chosen;
+    setWindowTitle(caption(chosen));
+
+    input::frmTitle& title = forms.frmTitle();
+    title.txtProject->setText(QString::fromLatin1(reading.titles.project));
+    title.txtDesigner->setText(QString::fromLatin1(reading.titles.designer));
+    title.txtBeamName->setText(QString::fromLatin1(reading.titles.beamName));
+    title.Hide();
+    // A project just opened counts as modified, also when its titles equal the designed ones
+    // and no box changed.
+    session.ProjectModified = 1;
+
+    project::writeFiles(session.workDir, reading.files);
+    QString table = QString::fromLatin1(reading.files.cv);
+    forms.frmAnalysis().txtCVResults->setPlainText(table.replace("\r\n", "\n"));
+}
+
+void frmCorvane::mnuNew_Click() {
+    SaveChanges();
+    if (session.ProjectModified != 0)
+        return;
+    forms.unloadChildren();
+    CreateNFile();
+}
+
+void frmCorvane::mnuOpen_Click() {
+    SaveChanges();
+    if (session.ProjectModified != 0)
+        return;
+    forms.unloadChildren();
+    FileOpen();
+}
+
+void frmCorvane::mnuSave_Click() {
+    if (windowTitle() == Untitled)
+        mnuSaveAs_Click();
+    else
+        FileSave();
+}
+
+void frmCorvane::mnuSaveAs_Click() {
+    FileSaveAs();
+}
+
+void frmCorvane::mnuExit_Click() {
+    SaveChanges();
+    if (session.ProjectModified != 0)
+        return;
+    for (const std::string& name : workfiles::exitFiles())
+        MurderFile(session.file(name));
+    session.services.ending.end();
+}
+
+void frmCorvane::MDIForm_QueryUnload(int& cancel) {
+    SaveChanges();
+    // Cancel at the prompt, or a save that did not happen, keeps the program as it is: no
+    // child window closes.
+    if (session.ProjectModified != 0)
+        cancel = 1;
+}
+
+void frmCorvane::MDIForm_Unload(int& cancel) {
+    if (session.ProjectModified != 0)
+        cancel = 1;
+    mnuExit_Click();
+}
+
+void frmCorvane::closeEvent(QCloseEvent* event) {
+    int cancel = 0;
+    MDIForm_QueryUnload(cancel);
+    if (cancel || !forms.unloadChildren()) {
+        event->ignore();
+        return;
+    }
+    MDIForm_Unload(cancel);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
+}
 
 } // namespace corvane::app

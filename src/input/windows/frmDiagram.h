@@ -1,12 +1,28 @@
 #pragma once
 #include "app/windows/form.h"
+#include "platform/picturebox.h"
+
+#include <QPushButton>
 
 namespace corvane::input {
+
+struct Drawing;
 
 class frmDiagram : public app::Form {
     Q_OBJECT
 public:
     frmDiagram(app::Session& session, app::Forms& forms);
+
+    void Form_Load() override;
+    void Form_Resize() override;
+    void DrawJoint(const QString& type, double x, double y);
+    void cmdReport_Click();
+
+    platform::PictureBox* picContBeam;
+    QPushButton* cmdReport;
 };
+
+// Replays an engine drawing on a picture box.
+void paint(platform::PictureBox& box, const Drawing& drawing);
 
 } // namespace corvane::input

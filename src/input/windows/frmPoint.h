@@ -1,15 +1,38 @@
 #pragma once
-#include "app/windows/form.h"
+#include "input/windows/listwindow.h"
+#include "platform/picturebox.h"
+
+#include <QComboBox>
+#include <QLabel>
 
 namespace corvane::input {
 
-class frmPoint : public app::Form {
+class frmPoint : public ListWindow {
     Q_OBJECT
 public:
     frmPoint(app::Session& session, app::Forms& forms);
-public:
-    // Fills the list from Point.txt.
-    void FillList();
+
+    void Form_Load() override;
+    void DrawPt();
+    void cboMember_Click();
+    int txtPtA_KeyPress(int keyAscii);
+    int txtPtLoad_KeyPress(int keyAscii);
+    int txtPtD_KeyPress(int keyAscii);
+    void cmdAdd_Click();
+    void cmdRemove_Click() override;
+    void cmdReport_Click();
+
+    QLabel* lblMember;
+    QComboBox* cboMember;
+    QLabel* lblPtA;
+    platform::TextBox* txtPtA;
+    QLabel* lblPtLoad;
+    platform::TextBox* txtPtLoad;
+    QLabel* lblPtD;
+    platform::TextBox* txtPtD;
+    platform::PictureBox* picPt;
+    QPushButton* cmdAdd;
+    QPushButton* cmdReport;
 };
 
 } // namespace corvane::input

@@ -1,17 +1,43 @@
 #pragma once
+// The title window: the project title, the designer and the beam name that name a job.
 #include "app/windows/form.h"
 #include "platform/textbox.h"
+
+class QLabel;
+class QPushButton;
 
 namespace corvane::input {
 
 class frmTitle : public app::Form {
     Q_OBJECT
 public:
-    frmTitle(app::Session& session, app::Forms& forms);
-public:
-    platform::TextBox* txtProject;
-    platform::TextBox* txtDesigner;
-    platform::TextBox* txtBeamName;
+    frmTitle(app::Session &session, app::Forms &forms);
+
+    Qt::WindowFlags frameFlags() const override;
+
+    void cmdOK_Click();
+    void txtProject_Change();
+    void txtDesigner_Change();
+    void txtBeamName_Change();
+    void txtProject_GotFocus();
+    void txtDesigner_GotFocus();
+    void txtBeamName_GotFocus();
+
+    QLabel *lblProject;
+    platform::TextBox *txtProject;
+    QLabel *lblDesigner;
+    platform::TextBox *txtDesigner;
+    QLabel *lblBeamName;
+    platform::TextBox *txtBeamName;
+    QPushButton *cmdOK;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // A box that got the focus from a click selects its text once the click is done, or the
+    // click would put the caret back.
+    QObject *selectOnRelease_ = nullptr;
 };
 
 } // namespace corvane::input

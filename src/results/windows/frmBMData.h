@@ -1,12 +1,15 @@
 #pragma once
-#include "app/windows/form.h"
+#include "results/windows/valuelist.h"
 
 namespace corvane::results {
 
-class frmBMData : public app::Form {
+class frmBMData : public ValueList {
     Q_OBJECT
 public:
-    frmBMData(app::Session& session, app::Forms& forms);
+    frmBMData(app::Session &session, app::Forms &forms);
+
+protected:
+    QComboBox *memberBox() override;
 };
 
 } // namespace corvane::results

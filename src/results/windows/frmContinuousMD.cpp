@@ -2,8 +2,14 @@
 
 namespace corvane::results {
 
-frmContinuousMD::frmContinuousMD(app::Session& session, app::Forms& forms)
-    : app::Form(session, forms, "frmContinuousMD", "Continuous Beam Bending Moment Diagram") {
-}
+namespace {
+const ContinuousDesign design{"frmContinuousMD", "Continuous Bending Moment Diagram",
+                              "GraphCMoment",    "Bending Moment vs. Span",
+                              "PBCBMD",          "&Add To Report",
+                              Quantity::Moment};
+} // namespace
+
+frmContinuousMD::frmContinuousMD(app::Session &session, app::Forms &forms)
+    : ContinuousDiagram(session, forms, design), GraphCMoment(Graph1), PBCBMD(PB) {}
 
 } // namespace corvane::results

@@ -1,12 +1,15 @@
 #pragma once
-#include "app/windows/form.h"
+#include "results/windows/continuousdiagram.h"
 
 namespace corvane::results {
 
-class frmContinuousMD : public app::Form {
+class frmContinuousMD : public ContinuousDiagram {
     Q_OBJECT
 public:
-    frmContinuousMD(app::Session& session, app::Forms& forms);
+    frmContinuousMD(app::Session &session, app::Forms &forms);
+
+    platform::Chart *const GraphCMoment;
+    QProgressBar *const PBCBMD;
 };
 
 } // namespace corvane::results

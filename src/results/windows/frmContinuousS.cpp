@@ -2,8 +2,14 @@
 
 namespace corvane::results {
 
-frmContinuousS::frmContinuousS(app::Session& session, app::Forms& forms)
-    : app::Form(session, forms, "frmContinuousS", "Continuous Beam Shear Force Diagram") {
-}
+namespace {
+const ContinuousDesign design{"frmContinuousS", "Continuous Shear Force Diagram",
+                              "GraphCshear",    "Shear vs. Span",
+                              "PBCS",           "Add To Repor&t",
+                              Quantity::Shear};
+} // namespace
+
+frmContinuousS::frmContinuousS(app::Session &session, app::Forms &forms)
+    : ContinuousDiagram(session, forms, design), GraphCshear(Graph1), PBCS(PB) {}
 
 } // namespace corvane::results

@@ -1,12 +1,15 @@
 #pragma once
-#include "app/windows/form.h"
+#include "results/windows/continuousdiagram.h"
 
 namespace corvane::results {
 
-class frmContinuousS : public app::Form {
+class frmContinuousS : public ContinuousDiagram {
     Q_OBJECT
 public:
-    frmContinuousS(app::Session& session, app::Forms& forms);
+    frmContinuousS(app::Session &session, app::Forms &forms);
+
+    platform::Chart *const GraphCshear;
+    QProgressBar *const PBCS;
 };
 
 } // namespace corvane::results

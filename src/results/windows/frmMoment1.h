@@ -1,12 +1,17 @@
 #pragma once
-#include "app/windows/form.h"
+#include "results/windows/singlediagram.h"
 
 namespace corvane::results {
 
-class frmMoment1 : public app::Form {
+class frmMoment1 : public SingleDiagram {
     Q_OBJECT
 public:
-    frmMoment1(app::Session& session, app::Forms& forms);
+    frmMoment1(app::Session &session, app::Forms &forms);
+
+    platform::Chart *const GraphMoment1;
+
+protected:
+    void reopenValueList() override;
 };
 
 } // namespace corvane::results

@@ -1,12 +1,15 @@
 #pragma once
-#include "app/windows/form.h"
+#include "results/windows/valuelist.h"
 
 namespace corvane::results {
 
-class frmSData : public app::Form {
+class frmSData : public ValueList {
     Q_OBJECT
 public:
-    frmSData(app::Session& session, app::Forms& forms);
+    frmSData(app::Session &session, app::Forms &forms);
+
+protected:
+    QComboBox *memberBox() override;
 };
 
 } // namespace corvane::results

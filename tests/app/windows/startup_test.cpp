@@ -1,6 +1,11 @@
 #include "app/windows/frmCorvane.h"
+#include "platform/qtservices.h"
+#include "platform/twips.h"
 #include "support/harness.h"
 
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace corvane;
@@ -11,17 +16,82 @@ private slots:
     void startsUntitledWithTheSevenFilesEmpty() {
         test::Harness h(false);
         h.write("Joint.txt", "1,Fixed,\"None\"\r\n");
+        h.write("BeamDim.txt", "1,1,300,600,550,30,460,200000,250,6\r\n");
         h.write("DResult.txt", "kept\r\n");
+        h.write("BMMax.txt", "Span #\r\n");
+        h.write("Joint.tmp", "scratch\r\n");
         h.start();
         QCOMPARE(h.main().windowTitle(), QString("Corvane - Untitled"));
+        QVERIFY(h.main().isVisible());
         for (const char* name : {"Joint.txt", "Member.txt", "Point.txt", "UDL.txt", "BM.txt",
                                  "CV.txt", "BeamDim.txt"}) {
             QVERIFY2(h.exists(name), name);
             QCOMPARE(h.read(name), std::string());
         }
+        // Only the seven are emptied: results of an earlier design and scratch copies stay.
         QCOMPARE(h.read("DResult.txt"), std::string("kept\r\n"));
+        QCOMPARE(h.read("BMMax.txt"), std::string("Span #\r\n"));
+        QCOMPARE(h.read("Joint.tmp"), std::string("scratch\r\n"));
         QCOMPARE(h.shell.opened.size(), 1);
-        QVERIFY(h.shell.opened[0].endsWith("/Contents and Index.htm"));
+        QCOMPARE(h.shell.opened[0], QString(CORVANE_ASSETS) + "/Contents and Index.htm");
+        QVERIFY(QFile::exists(h.shell.opened[0]));
+        QCOMPARE(h.session->ProjectModified, 0);
+        QCOMPARE(h.session->LeftMarginInches, 1);
+        QCOMPARE(h.session->RightMarginInches, 1);
+        QCOMPARE(h.session->TopMarginInches, 1);
+        QCOMPARE(h.session->BottomMarginInches, 1);
+        QVERIFY(h.messages.shown.empty());
+    }
+
+    void theMainWindowAsDesigned() {
+        test::Harness h;
+        app::frmCorvane& m = h.main();
+        QCOMPARE(m.mdiArea()->size(), QSize(platform::px(8670), platform::px(5460)));
+        QVERIFY(!m.mnuContinuous->isEnabled());
+        QVERIFY(!m.mnuSingle->isEnabled());
+        QCOMPARE(m.mnuNew->shortcut(), QKeySequence("Ctrl+N"));
+        QCOMPARE(m.mnuOpen->shortcut(), QKeySequence("Ctrl+O"));
+        QCOMPARE(m.mnuSave->shortcut(), QKeySequence("Ctrl+S"));
+        QCOMPARE(m.mnuPrint->shortcut(), QKeySequence("Ctrl+P"));
+        QCOMPARE(m.mnuHelpContents->shortcut(), QKeySequence(Qt::Key_F1));
+        QStringList menus;
+        for (QAction* a : m.menuBar()->actions())
+            menus << a->text();
+        QCOMPARE(menus, (QStringList{"&File", "&Structure", "&Diagram", "&Design", "&Tools",
+                                     "&Report", "&Window", "&Help"}));
+        QStringList file;
+        for (QAction* a : m.mnuFile->actions())
+            file << (a->isSeparator() ? "-" : a->text());
+        QCOMPARE(file, (QStringList{"&New", "&Open", "-", "&Save", "Save &As", "-", "&Print...",
+                                    "-", "E&xit"}));
+        // Centred on the screen.
+        QRect screen = m.screen()->geometry();
+        QVERIFY(qAbs(m.frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(m.frameGeometry().center().y() - screen.center().y()) <= 1);
+    }
+
+    void theHelpMenuOpensTheTwoPages() {
+        test::Harness h;
+        h.shell.opened.clear();
+        h.shell.result = false; // a failing shell is not reported
+        h.main().mnuHelpContents->trigger();
+        h.main().mnuExample->trigger();
+        QCOMPARE(h.shell.opened, (QStringList{QString(CORVANE_ASSETS) + "/Contents and Index.htm",
+                                              QString(CORVANE_ASSETS) + "/Example1.htm"}));
+        for (const QString& page : h.shell.opened)
+            QVERIFY2(QFile::exists(page), qPrintable(page));
+        QVERIFY(h.messages.shown.empty());
+    }
+
+    void theWindowMenuListsTheOpenChildren() {
+        test::Harness h;
+        h.main().mnuTitle->trigger();
+        h.main().mnuJoints->trigger();
+        emit h.main().mnuWindow->aboutToShow();
+        QStringList items;
+        for (QAction* a : h.main().mnuWindow->actions())
+            items << a->text();
+        QCOMPARE(items, (QStringList{"&1 Title", "&2 Joints"}));
     }
 
     void secondInstanceEndsWithoutTouchingAFile() {
@@ -34,8 +104,28 @@ private slots:
         QCOMPARE(h.messages.texts(), QStringList{"Corvane is already running."});
         QCOMPARE(h.messages.shown[0].title, QString("Corvane"));
         QCOMPARE(h.messages.shown[0].style, 48);
+        // The help page opens first, at every start.
         QCOMPARE(h.shell.opened.size(), 1);
         QVERIFY(h.snapshot() == before);
+    }
+
+    // The real guard: one lock per user in the runtime folder.
+    void theLockFileLetsOneInstanceRun() {
+        QTemporaryDir runtime;
+        QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner);
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        {
+            platform::LockFileInstanceGuard first;
+            QVERIFY(!first.anotherRunning());
+            platform::LockFileInstanceGuard second;
+            QVERIFY(second.anotherRunning());
+        }
+        // The first one has ended: the next start runs.
+        platform::LockFileInstanceGuard third;
+        QVERIFY(!third.anotherRunning());
+        qputenv("XDG_RUNTIME_DIR", saved);
     }
 };
 

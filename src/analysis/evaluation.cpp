@@ -1,0 +1,171 @@
+#include "analysis/analysis.h"
+#include "analysis/internal.h"
+
+#include "workfiles/files.h"
+#include "workfiles/names.h"
+#include "workfiles/numbers.h"
+
+namespace corvane::analysis {
+namespace wf = workfiles;
+
+namespace detail {
+
+MemberContext memberContext(const HardyCrossResult& t, int i) {
+    MemberContext c;
+    auto at = [](const auto& v, int k) {
+        return k >= 0 && k < static_cast<int>(v.size()) ? v[k] : 0;
+    };
+    c.L = at(t.MemberLength, i);
+    c.EL = at(t.EndMoment, 2 * i - 1);
+    c.ER = at(t.EndMoment, 2 * i);
+    // Free at the left and held at the right: the overhang has no left reaction.
+    c.noLeftReaction = at(t.JointType, i) == CodeCantilever && at(t.JointType, i + 1) == CodeFixed;
+    return c;
+}
+
+void addDistributed(const DistributedLoad& d, const MemberContext& c, double x, Sums& s) {
+    const double L = c.L, a = d.a, b = d.b, w1 = d.w1, w2 = d.w2;
+    const double EL = d.counter == 1 ? c.EL : 0, ER = d.counter == 1 ? c.ER : 0;
+    double RA;
+    if (w1 <= w2)
+        RA =
+            (-(EL + ER) + w1 * b * (L - a - b / 2) + 0.5 * (w2 - w1) * b * (L - a - 2 * b / 3)) / L;
+    else
+        RA = (-(EL + ER) + w2 * b * (L - a - b / 2) + 0.5 * (w1 - w2) * b * (L - a - b / 3)) / L;
+    if (c.noLeftReaction)
+        RA = 0;
+    double M, S;
+    if (x <= a) {
+        M = EL + RA * x;
+        S = -RA;
+    } else if (x <= a + b) {
+        const double wx = w1 <= w2 ? w1 + (w2 - w1) * (x - a) / b : w1 - (w1 - w2) * (x - a) / b;
+        M = EL + RA * x - (2 * w1 + wx) * (x - a) * (x - a) / 6;
+        S = (w1 + wx) * (x - a) / 2 - RA;
+    } else {
+        if (w1 <= w2)
+            M = EL + RA * x - w1 * b * (x - a - b / 2) - 0.5 * (w2 - w1) * b * (x - a - 2 * b / 3);
+        else
+            M = EL + RA * x - w2 * b * (x - a - b / 2) - 0.5 * (w1 - w2) * b * (x - a - b / 3);
+        S = (w1 + w2) * b / 2 - RA;
+    }
+    s.M += M;
+    s.S += S;
+}
+
+void addPoint(const PointLoad& p, const MemberContext& c, double x, Sums& s) {
+    const double L = c.L, a = p.a, P = p.P;
+    double RA = P * (L - a) / L;
+    if (c.noLeftReaction)
+        RA = 0;
+    if (x <= a) {
+        s.M += RA * x;
+        s.S += -RA;
+    } else {
+        s.M += RA * x - P * (x - a);
+        s.S += P - RA;
+    }
+}
+
+} // namespace detail
+
+namespace {
+
+void evaluationLine(std::string& out, double x, double M, double S) {
+    detail::appendListForm(out, x);
+    out += ',';
+    detail::appendListForm(out, M);
+    out += ',';
+    detail::appendListForm(out, S);
+    out += wf::CRLF;
+}
+
+} // namespace
+
+void findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber, double PointX,
+              std::string& MomentAtPoint, std::string& ShearAtPoint,
+              std::string_view EvaluationMode, std::vector<double>& StationMoment,
+              std::vector<double>& StationShear, const std::vector<double>& MemberLength,
+              const std::vector<double>& EndMoment, const std::vector<int>& JointType,
+              int JointCount) {
+    HardyCrossResult t;
+    t.JointCount = JointCount;
+    t.JointType = JointType;
+    t.MemberLength = MemberLength;
+    t.EndMoment = EndMoment;
+    const int members = JointCount > 0 ? JointCount - 1 : 0;
+    const detail::Loads loads = detail::readLoads(folder, members);
+
+    if (EvaluationMode != "N") {
+        // One point of one member.
+        detail::Sums u, p;
+        if (detail::memberIndex(SpanNumber, members)) {
+            const detail::MemberContext c = detail::memberContext(t, SpanNumber);
+            for (int k : loads.udlOf[SpanNumber])
+                detail::addDistributed(loads.udl[k], c, PointX, u);
+            for (int k : loads.pointOf[SpanNumber])
+                detail::addPoint(loads.point[k], c, PointX, p);
+        }
+        std::string uLine, pLine;
+        evaluationLine(uLine, PointX, u.M, u.S);
+        evaluationLine(pLine, PointX, p.M, p.S);
+        wf::writeAll(folder / wf::names::UDLBMMAX, uLine);
+        wf::writeAll(folder / wf::names::PointBMMAX, pLine);
+        MomentAtPoint = detail::formatE(detail::through15(u.M) + detail::through15(p.M));
+        ShearAtPoint = detail::formatE(detail::through15(u.S) + detail::through15(p.S));
+        return;
+    }
+
+    const int N = sections;
+    StationMoment.assign(N + 1, 0.0);
+    StationShear.assign(N + 1, 0.0);
+    std::vector<double> pointM(N + 1), pointS(N + 1);
+    detail::OutFile udlOut(folder / wf::names::UDLBM);
+    detail::OutFile pointOut(folder / wf::names::PointBM);
+    detail::OutFile bmOut(folder / wf::names::BM);
+    int span = 1;
+    for (int i = 1; i <= members; ++i) {
+        const detail::MemberContext c = detail::memberContext(t, i);
+        const double step = c.L / N;
+        for (int k = 0; k <= N; ++k) {
+            const double x = k * step;
+            detail::Sums u, p;
+            for (int r : loads.udlOf[i])
+                detail::addDistributed(loads.udl[r], c, x, u);
+            for (int r : loads.pointOf[i])
+                detail::addPoint(loads.point[r], c, x, p);
+            StationMoment[k] = u.M;
+            StationShear[k] = u.S;
+            pointM[k] = p.M;
+            pointS[k] = p.S;
+        }
+        for (int k = 0; k <= N; ++k) {
+            const double x = k * step;
+            evaluationLine(udlOut.buffer(), x, StationMoment[k], StationShear[k]);
+            evaluationLine(pointOut.buffer(), x, pointM[k], pointS[k]);
+            const double xRead = detail::through15(x);
+            if (xRead == 0) {
+                bmOut.put("Span");
+                detail::appendListForm(bmOut.buffer(), span);
+                bmOut.put(wf::CRLF);
+                ++span;
+            }
+            MomentAtPoint =
+                detail::formatE(detail::through15(StationMoment[k]) + detail::through15(pointM[k]));
+            ShearAtPoint =
+                detail::formatE(detail::through15(StationShear[k]) + detail::through15(pointS[k]));
+            std::string& s = bmOut.buffer();
+            detail::appendBlankSigned(s, xRead);
+            s += ',';
+            detail::appendBlankSigned(s, detail::readPattern(MomentAtPoint));
+            s += ',';
+            detail::appendBlankSigned(s, detail::readPattern(ShearAtPoint));
+            s += wf::CRLF;
+        }
+        udlOut.maybeFlush();
+        pointOut.maybeFlush();
+        bmOut.maybeFlush();
+    }
+}
+
+} // namespace corvane::analysis

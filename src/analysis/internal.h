@@ -1,0 +1,89 @@
+#pragma once
+// Shared between the analysis steps; not for the windows.
+#include "analysis/analysis.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane::analysis::detail {
+
+struct DistributedLoad {
+    double member = 0;
+    double a = 0, b = 0, w1 = 0, w2 = 0;
+    int counter = 0; // run counter: 1 for the first of a run of records of one member
+};
+
+struct PointLoad {
+    double member = 0;
+    double a = 0, P = 0;
+};
+
+// The two load files as the evaluation reads them, with each member's records in file order.
+struct Loads {
+    std::vector<DistributedLoad> udl;
+    std::vector<PointLoad> point;
+    std::vector<std::vector<int>> udlOf;   // [member] -> indices into udl
+    std::vector<std::vector<int>> pointOf; // [member] -> indices into point
+};
+Loads readLoads(const std::filesystem::path& folder, int members);
+
+// Index of member m (1..members) when `value` is that whole number, else 0.
+int memberIndex(double value, int members);
+
+// The simply supported contributions of one member's loads at x, summed in file order.
+struct Sums {
+    double M = 0, S = 0;
+};
+struct MemberContext {
+    double L = 0;
+    double EL = 0, ER = 0; // the member's end moments
+    bool noLeftReaction = false;
+};
+MemberContext memberContext(const HardyCrossResult& t, int member);
+void addDistributed(const DistributedLoad& d, const MemberContext& c, double x, Sums& s);
+void addPoint(const PointLoad& p, const MemberContext& c, double x, Sums& s);
+
+// A value after its trip through a fifteen-digit text of an evaluation file.
+double through15(double value);
+// A value after its trip through "0.00E+00".
+double through3(double value);
+// The value of a text in the "0.00E+00" pattern.
+double readPattern(const std::string& text);
+
+// Text sinks that stream to a file through a buffer.
+class OutFile {
+public:
+    explicit OutFile(const std::filesystem::path& path);
+    ~OutFile();
+    OutFile(const OutFile&) = delete;
+    OutFile& operator=(const OutFile&) = delete;
+    void put(std::string_view s) {
+        buf_.append(s);
+        if (buf_.size() > (1u << 20))
+            flush();
+    }
+    void put(char c) { buf_.push_back(c); }
+    std::string& buffer() { return buf_; }
+    void maybeFlush() {
+        if (buf_.size() > (1u << 20))
+            flush();
+    }
+    bool close();
+
+private:
+    void flush();
+    std::FILE* f_ = nullptr;
+    std::string buf_;
+    bool ok_ = true;
+};
+
+// Number texts appended to a buffer, identical to the forms of workfiles/numbers.h.
+void appendBlankSigned(std::string& out, double value);
+void appendListForm(std::string& out, double value);
+void appendFormatE(std::string& out, double value);
+void appendFormatSignedE(std::string& out, double value);
+std::string formatE(double value);
+
+} // namespace corvane::analysis::detail

@@ -1,0 +1,153 @@
+#include "analysis/analysis.h"
+#include "analysis/internal.h"
+
+#include "workfiles/fields.h"
+#include "workfiles/files.h"
+#include "workfiles/names.h"
+#include "workfiles/numbers.h"
+
+#include <cmath>
+
+namespace corvane::analysis {
+namespace wf = workfiles;
+
+namespace detail {
+
+int memberIndex(double value, int members) {
+    if (!(value >= 1 && value <= members) || value != std::floor(value))
+        return 0;
+    return static_cast<int>(value);
+}
+
+Loads readLoads(const std::filesystem::path& folder, int members) {
+    Loads loads;
+    loads.udlOf.resize(members + 1);
+    loads.pointOf.resize(members + 1);
+    wf::FieldReader u = wf::FieldReader::fromFile(folder / wf::names::UDL);
+    double previous = 0;
+    int counter = 0;
+    bool first = true;
+    while (!u.atEnd()) {
+        DistributedLoad d;
+        d.member = wf::val(u.field());
+        d.a = wf::val(u.field());
+        d.b = wf::val(u.field());
+        d.w1 = wf::val(u.field());
+        d.w2 = wf::val(u.field());
+        u.field();
+        counter = (!first && d.member == previous) ? counter + 1 : 1;
+        d.counter = counter;
+        previous = d.member;
+        first = false;
+        if (int i = memberIndex(d.member, members))
+            loads.udlOf[i].push_back(static_cast<int>(loads.udl.size()));
+        loads.udl.push_back(d);
+    }
+    wf::FieldReader p = wf::FieldReader::fromFile(folder / wf::names::Point);
+    while (!p.atEnd()) {
+        PointLoad q;
+        q.member = wf::val(p.field());
+        q.a = wf::val(p.field());
+        q.P = wf::val(p.field());
+        p.field();
+        if (int i = memberIndex(q.member, members))
+            loads.pointOf[i].push_back(static_cast<int>(loads.point.size()));
+        loads.point.push_back(q);
+    }
+    return loads;
+}
+
+} // namespace detail
+
+namespace {
+
+using Record = std::vector<std::string>;
+
+std::vector<Record> readRecords(std::string text, int fields) {
+    std::vector<Record> records;
+    wf::FieldReader r{std::move(text)};
+    while (!r.atEnd()) {
+        Record rec;
+        for (int f = 0; f < fields; ++f)
+            rec.push_back(r.field());
+        records.push_back(std::move(rec));
+    }
+    return records;
+}
+
+std::string recordText(const std::vector<Record>& records) {
+    std::string out;
+    for (const Record& r : records) {
+        out += wf::recordLine(r);
+        out += wf::CRLF;
+    }
+    return out;
+}
+
+// The filter pass writes the kept records as read and the grouping reads them back: the text
+// goes through both, so a record reads in the grouping exactly as it would from the file.
+std::string normalForm(const std::string& original, int fields, int members,
+                       bool (*isZero)(const Record&), const char* defaultTail) {
+    std::vector<Record> kept;
+    for (Record& r : readRecords(original, fields))
+        if (!isZero(r))
+            kept.push_back(std::move(r));
+    std::vector<Record> filtered = readRecords(recordText(kept), fields);
+
+    std::vector<std::vector<const Record*>> of(members + 1);
+    for (const Record& r : filtered)
+        if (int m = detail::memberIndex(wf::val(r[0]), members))
+            of[m].push_back(&r);
+    std::string out;
+    for (int m = 1; m <= members; ++m) {
+        std::string number = wf::blankSigned(m);
+        if (of[m].empty()) {
+            out += number;
+            out += defaultTail;
+            out += wf::CRLF;
+            continue;
+        }
+        for (const Record* r : of[m]) {
+            Record line = *r;
+            line[0] = number;
+            out += wf::recordLine(line);
+            out += wf::CRLF;
+        }
+    }
+    return out;
+}
+
+bool pointIsZero(const Record& r) {
+    return wf::val(r[2]) == 0;
+}
+bool distributedIsZero(const Record& r) {
+    return wf::val(r[3]) == 0 && wf::val(r[4]) == 0;
+}
+
+} // namespace
+
+int rewriteLoadFiles(const std::filesystem::path& folder) {
+    const auto point = folder / wf::names::Point, udl = folder / wf::names::UDL;
+    const auto pointTmp = folder / wf::names::PointTmp, udlTmp = folder / wf::names::UDLTmp;
+
+    int members = 0;
+    wf::FieldReader m = wf::FieldReader::fromFile(folder / wf::names::Member);
+    while (!m.atEnd()) {
+        for (int f = 0; f < 5; ++f)
+            m.field();
+        ++members;
+    }
+
+    std::string pointText =
+        normalForm(wf::readAll(point), 4, members, pointIsZero, ",1,0,Zero Load");
+    std::string udlText =
+        normalForm(wf::readAll(udl), 6, members, distributedIsZero, ",0,1,0,0,Zero Load");
+
+    wf::writeAll(pointTmp, pointText);
+    wf::writeAll(udlTmp, udlText);
+    wf::duplicateFile(pointTmp, point);
+    wf::duplicateFile(udlTmp, udl);
+    return members;
+}
+
+} // namespace corvane::analysis

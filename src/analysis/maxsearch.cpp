@@ -1,0 +1,241 @@
+#include "analysis/analysis.h"
+#include "analysis/internal.h"
+
+#include "workfiles/fields.h"
+#include "workfiles/files.h"
+#include "workfiles/names.h"
+#include "workfiles/numbers.h"
+
+#include <cmath>
+
+namespace corvane::analysis {
+namespace wf = workfiles;
+
+namespace {
+
+int sign(double v) {
+    return v > 0 ? 1 : (v < 0 ? -1 : 0);
+}
+
+// One evaluation of a member at x, as a single-point FindMxSx gives it: the two contributions
+// and the combined M and S texts.
+struct Evaluation {
+    double x = 0;
+    detail::Sums u, p;
+    std::string Mtext, Stext;
+    double M = 0, S = 0;
+};
+
+class Evaluator {
+public:
+    Evaluator(const HardyCrossResult& t, const detail::Loads& loads) : t_(t), loads_(loads) {}
+
+    void member(int i) {
+        i_ = i;
+        c_ = detail::memberContext(t_, i);
+    }
+    const detail::MemberContext& context() const { return c_; }
+
+    detail::Sums udlAt(double x) const {
+        detail::Sums s;
+        for (int r : loads_.udlOf[i_])
+            detail::addDistributed(loads_.udl[r], c_, x, s);
+        return s;
+    }
+    detail::Sums pointAt(double x) const {
+        detail::Sums s;
+        for (int r : loads_.pointOf[i_])
+            detail::addPoint(loads_.point[r], c_, x, s);
+        return s;
+    }
+    // The combined value as the text of the evaluation files gives it.
+    static double combined(double u, double p) {
+        return detail::through15(u) + detail::through15(p);
+    }
+
+    Evaluation at(double x) {
+        Evaluation e;
+        e.x = x;
+        e.u = udlAt(x);
+        e.p = pointAt(x);
+        e.Mtext = detail::formatE(combined(e.u.M, e.p.M));
+        e.Stext = detail::formatE(combined(e.u.S, e.p.S));
+        e.M = detail::readPattern(e.Mtext);
+        e.S = detail::readPattern(e.Stext);
+        last = e;
+        evaluated = true;
+        return e;
+    }
+
+    Evaluation last;
+    bool evaluated = false;
+
+private:
+    const HardyCrossResult& t_;
+    const detail::Loads& loads_;
+    int i_ = 0;
+    detail::MemberContext c_;
+};
+
+struct StageOne {
+    double x = 0; // as read back from the file
+    std::string Mtext, Stext;
+    double S = 0;
+};
+
+StageOne stageOne(const Evaluator& ev, double x) {
+    StageOne s;
+    s.x = detail::through15(x);
+    detail::Sums u = ev.udlAt(x), p = ev.pointAt(x);
+    s.Mtext = detail::formatE(Evaluator::combined(u.M, p.M));
+    s.Stext = detail::formatE(Evaluator::combined(u.S, p.S));
+    s.S = detail::readPattern(s.Stext);
+    return s;
+}
+
+int memberCount(const HardyCrossResult& t) {
+    return t.JointCount > 0 ? t.JointCount - 1 : 0;
+}
+
+} // namespace
+
+void searchMaxima(const std::filesystem::path& folder, int sections, double tolerance,
+                  const HardyCrossResult& table, const Progress& progress) {
+    const int M = memberCount(table), N = sections;
+    const detail::Loads loads = detail::readLoads(folder, M);
+    Evaluator ev(table, loads);
+    std::string out;
+
+    for (int i = 1; i <= M; ++i) {
+        ev.member(i);
+        const double L = ev.context().L, step = L / N;
+        Evaluation c = ev.at(0);
+        double xL = 0, SL = 0;
+        int bracketSign = 0;
+        for (int k = 0; k <= N; ++k) {
+            const StageOne st = stageOne(ev, k * step);
+            bool changed = false;
+            if (k == 0) {
+                xL = st.x;
+                SL = st.S;
+                bracketSign = sign(st.S);
+            }
+            if (sign(st.S) == bracketSign) {
+                xL = st.x;
+                SL = st.S;
+            } else {
+                changed = true;
+                double xR = st.x;
+                int evaluations = 0;
+                while (xR - xL > tolerance && c.S != 0) {
+                    const double xm = (xL + xR) / 2;
+                    // The bracket no longer shrinks (a tolerance finer than the numbers).
+                    if (xm <= xL || xm >= xR)
+                        break;
+                    c = ev.at(xm);
+                    ++evaluations;
+                    if (sign(c.S) == sign(SL)) {
+                        xL = xm;
+                        SL = c.S;
+                    } else {
+                        xR = xm;
+                    }
+                }
+                if (evaluations == 0)
+                    c = ev.at(xL); // stations closer than the tolerance: the left station's values
+                else if (c.S == 0)
+                    xL = c.x; // the zero was hit: that is the point
+            }
+            if (!changed && k == N) {
+                // The shear kept its sign to the support: the larger end moment, a tie to L.
+                Evaluation e = ev.at(L);
+                if (std::fabs(e.M) >= std::fabs(c.M)) {
+                    xL = L;
+                    c = e;
+                } else {
+                    xL = 0;
+                }
+            }
+            if (progress)
+                progress(50.0 + 50.0 * i / M);
+            if (c.S == 0 || k == N || changed)
+                break;
+        }
+        out += "Span #";
+        detail::appendListForm(out, i);
+        out += wf::CRLF;
+        detail::appendListForm(out, xL);
+        out += ',';
+        out += c.Mtext;
+        out += ',';
+        out += c.Stext;
+        out += wf::CRLF;
+    }
+    wf::writeAll(folder / wf::names::BMMax, out);
+
+    if (ev.evaluated) {
+        std::string u, p;
+        detail::appendListForm(u, ev.last.x);
+        u += ',';
+        detail::appendListForm(u, ev.last.u.M);
+        u += ',';
+        detail::appendListForm(u, ev.last.u.S);
+        u += wf::CRLF;
+        detail::appendListForm(p, ev.last.x);
+        p += ',';
+        detail::appendListForm(p, ev.last.p.M);
+        p += ',';
+        detail::appendListForm(p, ev.last.p.S);
+        p += wf::CRLF;
+        wf::writeAll(folder / wf::names::UDLBMMAX, u);
+        wf::writeAll(folder / wf::names::PointBMMAX, p);
+    }
+}
+
+void writeFinalStationFile(const std::filesystem::path& folder, int sections,
+                           const HardyCrossResult& table) {
+    const int M = memberCount(table), N = sections;
+    const detail::Loads loads = detail::readLoads(folder, M);
+    Evaluator ev(table, loads);
+    wf::FieldReader maxima = wf::FieldReader::fromFile(folder / wf::names::BMMax);
+    const auto tmp = folder / wf::names::BMTmp;
+    {
+        detail::OutFile out(tmp);
+        for (int i = 1; i <= M; ++i) {
+            ev.member(i);
+            std::string& s = out.buffer();
+            s += "Span";
+            detail::appendListForm(s, i);
+            s += wf::CRLF;
+            maxima.field();
+            const double xMax = wf::val(maxima.field());
+            const double mMax = wf::val(maxima.field());
+            const double sMax = wf::val(maxima.field());
+            const double step = ev.context().L / N;
+            bool written = false;
+            for (int k = 0; k <= N; ++k) {
+                const StageOne st = stageOne(ev, k * step);
+                // Before the last station at the latest, so that every block keeps N + 2 lines.
+                if (!written && (xMax <= st.x || k == N)) {
+                    detail::appendFormatE(s, xMax);
+                    s += ',';
+                    detail::appendFormatE(s, mMax);
+                    s += ',';
+                    detail::appendFormatE(s, sMax);
+                    s += wf::CRLF;
+                    written = true;
+                }
+                detail::appendFormatE(s, st.x);
+                s += ',';
+                s += st.Mtext;
+                s += ',';
+                s += st.Stext;
+                s += wf::CRLF;
+            }
+            out.maybeFlush();
+        }
+    }
+    wf::duplicateFile(tmp, folder / wf::names::BM);
+}
+
+} // namespace corvane::analysis

@@ -1,0 +1,115 @@
+#include "input/windows/listwindow.h"
+
+#include "workfiles/names.h"
+
+namespace corvane::input {
+
+ListWindow::ListWindow(app::Session& session, app::Forms& forms, const QString& name,
+                       const QString& caption, ListWindowSpec spec)
+    : app::Form(session, forms, name, caption), spec_(std::move(spec)) {
+    ListView1 = new platform::ListView(this, "ListView1");
+    ListView1->setColumns(spec_.columns);
+    cmdRemove = new QPushButton("< &Remove", this);
+    cmdRemove->setObjectName("cmdRemove");
+    ListView1->Click = [this] { ListView1_Click(); };
+    ListView1->DblClick = [this] { ListView1_DblClick(); };
+    ListView1->ColumnClick = [this](int column) { ListView1_ColumnClick(column); };
+    connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
+}
+
+ListFile ListWindow::listFile() const {
+    return {session.file(spec_.file), session.file(spec_.scratch), spec_.fields};
+}
+
+std::vector<Record> ListWindow::memberRecords() const {
+    return readRecords(session.file(workfiles::names::Member), 5);
+}
+
+void ListWindow::setDescriptionBox(platform::TextBox* box) {
+    descriptionBox_ = box;
+}
+
+void ListWindow::FillList() {
+    ListView1->clearRows();
+    int position = 0;
+    for (const Record& record : readRecords(session.file(spec_.file), spec_.fields)) {
+        QStringList texts{fromFile(rowText(toFile(spec_.rowWord), record[0]))};
+        for (std::size_t i = 1; i < record.size(); ++i)
+            texts << fromFile(record[i]);
+        ListView1->addRow(texts, ++position);
+    }
+}
+
+void ListWindow::InsertAfterSelection(const std::string& line) {
+    ListView1->setSortOrder(platform::lvwDescending);
+    ListView1->setSorted(false);
+    disableRemove();
+    const int rows = ListView1->rowCount();
+    int after = 0;
+    if (rows > 0) {
+        // With no row selected the record goes to the end, where the next one would go after
+        // the window's own fills.
+        const int selected = ListView1->selectedRow();
+        after = selected >= 0 ? ListView1->rowTag(selected) : rows;
+    }
+    insertAfter(listFile(), after, line);
+    FillList();
+    if (descriptionBox_)
+        descriptionBox_->setText("None");
+    ListView1->selectRow(rows);
+}
+
+void ListWindow::RemoveSelection(bool renumber) {
+    const int selected = ListView1->selectedRow();
+    if (ListView1->rowCount() > 0 && selected >= 0) {
+        if (descriptionBox_)
+            descriptionBox_->setText("None");
+        if (removeAt(listFile(), ListView1->rowTag(selected), renumber)) {
+            FillList();
+            ListView1->selectLastRow();
+            session.ProjectModified = 1;
+        }
+    }
+    disableRemove();
+}
+
+void ListWindow::disableRemove() {
+    // Disabling the focused button would hand the focus on to the next control and run its
+    // focus handler; the list takes it instead.
+    if (cmdRemove->hasFocus())
+        ListView1->setFocus(Qt::OtherFocusReason);
+    cmdRemove->setEnabled(false);
+}
+
+void ListWindow::ListView1_Click() {
+    if (ListView1->rowCount() > 0)
+        cmdRemove->setEnabled(true);
+}
+
+void ListWindow::ListView1_DblClick() {
+    if (ListView1->rowCount() > 0) {
+        cmdRemove_Click();
+        cmdRemove->setEnabled(true);
+    }
+    if (ListView1->rowCount() == 0)
+        disableRemove();
+}
+
+void ListWindow::ListView1_ColumnClick(int column) {
+    cmdRemove->setEnabled(true);
+    ListView1->setSortKey(column - 1);
+    ListView1->setSortOrder(ListView1->SortOrder() == platform::lvwDescending
+                                ? platform::lvwAscending
+                                : platform::lvwDescending);
+    ListView1->setSorted(true);
+}
+
+void ListWindow::descriptionGotFocus() {
+    if (descriptionBox_ && descriptionBox_->text() == "None")
+        descriptionBox_->setSelection(0, 4);
+    else if (descriptionBox_)
+        descriptionBox_->deselect();
+    cmdRemove->setEnabled(false);
+}
+
+} // namespace corvane::input

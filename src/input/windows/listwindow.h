@@ -1,0 +1,65 @@
+#pragma once
+// What the joint, member and load windows share: the list of the working file's records, the
+// insertion after the selected row, the removal, the list's events and the Remove button.
+#include "app/windows/form.h"
+#include "input/listfile.h"
+#include "platform/listview.h"
+#include "platform/textbox.h"
+
+#include <QPushButton>
+
+namespace corvane::input {
+
+struct ListWindowSpec {
+    const char* file;
+    const char* scratch;
+    QString rowWord;
+    int fields;
+    QList<QPair<QString, int>> columns; // title, width in twips
+};
+
+class ListWindow : public app::Form {
+    Q_OBJECT
+public:
+    ListWindow(app::Session& session, app::Forms& forms, const QString& name,
+               const QString& caption, ListWindowSpec spec);
+
+    // Fills the list from the working file; selects nothing.
+    void FillList();
+
+    virtual void cmdRemove_Click() = 0;
+    void ListView1_Click();
+    void ListView1_DblClick();
+    void ListView1_ColumnClick(int column);
+
+    platform::ListView* ListView1;
+    QPushButton* cmdRemove;
+
+protected:
+    // The window's own description box, reset to "None" by the shared steps.
+    void setDescriptionBox(platform::TextBox* box);
+    // Selects the text when it is exactly "None"; disables Remove.
+    void descriptionGotFocus();
+
+    // Writes the working file anew with line (no line end) after the selected row's record,
+    // refills the list and selects its last row.
+    void InsertAfterSelection(const std::string& line);
+    // Writes the working file anew without the selected row's record and refills the list;
+    // Remove ends disabled in every case.
+    void RemoveSelection(bool renumber);
+
+    void disableRemove();
+    ListFile listFile() const;
+    // The members of Member.txt, for the windows that need their lengths.
+    std::vector<Record> memberRecords() const;
+    // The working file's text as single-byte text for a box, and back.
+    static QString fromFile(const std::string& text) { return QString::fromLatin1(text); }
+    static std::string toFile(const QString& text) { return text.toLatin1().toStdString(); }
+
+    platform::TextBox* descriptionBox_ = nullptr;
+
+private:
+    ListWindowSpec spec_;
+};
+
+} // namespace corvane::input

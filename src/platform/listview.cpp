@@ -1,0 +1,146 @@
+#include "platform/listview.h"
+
+#include "platform/twips.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace corvane::platform {
+
+namespace {
+constexpr int TagRole = Qt::UserRole + 1;
+}
+
+ListView::ListView(QWidget* parent, const QString& name) : QTreeWidget(parent) {
+    if (!name.isEmpty())
+        setObjectName(name);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setAllColumnsShowFocus(true);
+    header()->setSectionsClickable(true);
+    header()->setSectionsMovable(false);
+    header()->setStretchLastSection(false);
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (ColumnClick)
+            ColumnClick(section + 1);
+    });
+}
+
+void ListView::setColumns(const QList<QPair<QString, int>>& columns) {
+    QStringList titles;
+    for (const auto& c : columns)
+        titles << c.first;
+    setColumnCount(static_cast<int>(titles.size()));
+    setHeaderLabels(titles);
+    for (int i = 0; i < columns.size(); ++i)
+        setColumnWidth(i, px(columns[i].second));
+}
+
+void ListView::setGridLines(bool on) {
+    gridLines_ = on;
+    setStyleSheet(on ? "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px "
+                       "solid #d0d0d0; }"
+                     : QString());
+}
+
+int ListView::addRow(const QStringList& texts, int tag) {
+    auto* item = new QTreeWidgetItem(texts);
+    item->setData(0, TagRole, tag);
+    addTopLevelItem(item);
+    if (sorted_) {
+        resort();
+        return indexOfTopLevelItem(item);
+    }
+    return rowCount() - 1;
+}
+
+void ListView::clearRows() {
+    clear();
+}
+
+QString ListView::rowText(int row, int column) const {
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item ? item->text(column) : QString();
+}
+
+int ListView::rowTag(int row) const {
+    const QTreeWidgetItem* item = topLevelItem(row);
+    return item ? item->data(0, TagRole).toInt() : 0;
+}
+
+int ListView::selectedRow() const {
+    const QList<QTreeWidgetItem*> items = selectedItems();
+    return items.isEmpty() ? -1 : indexOfTopLevelItem(items.first());
+}
+
+void ListView::selectRow(int row) {
+    QTreeWidgetItem* item = topLevelItem(row);
+    if (!item)
+        return;
+    setCurrentItem(item);
+    item->setSelected(true);
+    scrollToItem(item);
+}
+
+void ListView::clearSelectionOfRows() {
+    clearSelection();
+    setCurrentItem(nullptr);
+}
+
+void ListView::setSortKey(int column) {
+    sortKey_ = column;
+    if (sorted_)
+        resort();
+}
+
+void ListView::setSortOrder(ListSortOrder order) {
+    order_ = order;
+    if (sorted_)
+        resort();
+}
+
+void ListView::setSorted(bool on) {
+    sorted_ = on;
+    if (on)
+        resort();
+}
+
+// Text order, letter case ignored;
+// equal texts keep their order.
+void ListView::resort() {
+    QTreeWidgetItem* selected = selectedRow() >= 0 ? topLevelItem(selectedRow()) : nullptr;
+    QList<QTreeWidgetItem*> items;
+    while (topLevelItemCount() > 0)
+        items << takeTopLevelItem(0);
+    const int key = sortKey_;
+    const bool descending = order_ == lvwDescending;
+    std::stable_sort(items.begin(), items.end(), [&](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+        const int c = QString::compare(a->text(key), b->text(key), Qt::CaseInsensitive);
+        return descending ? c > 0 : c < 0;
+    });
+    addTopLevelItems(items);
+    if (selected) {
+        setCurrentItem(selected);
+        selected->setSelected(true);
+    }
+}
+
+void ListView::mouseReleaseEvent(QMouseEvent* event) {
+    QTreeWidget::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && Click)
+        Click();
+}
+
+void ListView::mouseDoubleClickEvent(QMouseEvent* event) {
+    QTreeWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && DblClick)
+        DblClick();
+}
+
+} // namespace corvane::platform

@@ -1,0 +1,91 @@
+#include "results/windows/singlediagram.h"
+
+#include "app/windows/forms.h"
+#include "platform/chart.h"
+#include "platform/twips.h"
+#include "report/windows/frmReport.h"
+#include "results/windows/frmOptions.h"
+#include "results/windows/plotting.h"
+#include "workfiles/names.h"
+
+#include <QComboBox>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace corvane::results {
+
+using platform::place;
+using platform::px;
+
+SingleDiagram::SingleDiagram(app::Session &session, app::Forms &forms, const SingleDesign &design)
+    : app::Form(session, forms, design.name, design.caption), design_(design) {
+    Graph1 =
+        new platform::Chart(this, design.chart, design.title, "Distance from the left end",
+                            design.quantity == Quantity::Moment ? "Bending Moment" : "Shear Force");
+    cmdPlot = new QPushButton("&Plot", this);
+    cmdPlot->setObjectName("cmdPlot");
+    cmdReport = new QPushButton("Add To Repor&t", this);
+    cmdReport->setObjectName("cmdReport");
+    cboMember = new QComboBox(this);
+    cboMember->setObjectName("cboMember");
+
+    place(cmdPlot, 0, 0, 1000, 375);
+    place(cmdReport, 1050, 0, 1400, 375);
+    place(cboMember, 2550, 0, 1500, 375);
+
+    connect(cmdPlot, &QPushButton::clicked, this, [this] { cmdPlot_Click(); });
+    connect(cmdReport, &QPushButton::clicked, this, [this] { cmdReport_Click(); });
+    connect(cboMember, &QComboBox::currentIndexChanged, this, [this] { cboMember_Click(); });
+}
+
+void SingleDiagram::Form_Load() {
+    if (QMdiSubWindow *f = frame())
+        f->setGeometry(0, 0, px(4300), px(2500));
+    else
+        setGeometry(0, 0, px(4300), px(2500));
+    const int members = memberCount(session.file(workfiles::names::Member));
+    const QSignalBlocker quiet(cboMember);
+    for (int m = 1; m <= members; ++m)
+        cboMember->addItem(QString::fromLatin1(singleItem(m)));
+    cboMember->setCurrentIndex(-1);
+}
+
+void SingleDiagram::cboMember_Click() {
+    cmdPlot_Click();
+}
+
+void SingleDiagram::cmdPlot_Click() {
+    reopenValueList();
+    app::Forms &f = forms;
+    const QLabel *convention = design_.quantity == Quantity::Moment ? f.frmOptions().lblMOption
+                                                                    : f.frmOptions().lblSOption;
+    const int sign = plotSign(convention->text().toLatin1().toStdString());
+    const int member = cboMember->currentIndex() + 1;
+    // With no member chosen the chart keeps the last curve.
+    if (member == 0)
+        return;
+    const auto blocks = workfiles::readStationFile(session.file(workfiles::names::BM));
+    plotPoints(*Graph1, memberPoints(blocks, member, design_.quantity, sign));
+}
+
+void SingleDiagram::cmdReport_Click() {
+    forms.frmReport().AddToReport([this] { Graph1->DrawMode(platform::Chart::CopyToClipboard); });
+}
+
+void SingleDiagram::Form_Resize() {
+    qDebug("resize %d %d", width(), height());
+    const double w = std::max(ScaleWidth(), 0.0);
+    const double h = std::max(ScaleHeight() - 500, 0.0);
+    place(Graph1, 0, 0, w, h);
+    const double chartHeight = platform::twipsGeometry(Graph1).height();
+    const QRectF plot = platform::twipsGeometry(cmdPlot);
+    const QRectF report = platform::twipsGeometry(cmdReport);
+    place(cmdPlot, 0, chartHeight + 30, plot.width(), plot.height());
+    place(cmdReport, plot.width() + 50, chartHeight + 30, report.width(), report.height());
+    const QRectF box = platform::twipsGeometry(cboMember);
+    place(cboMember, plot.width() + 50 + 1500, chartHeight + 30, box.width(), box.height());
+}
+
+} // namespace corvane::results

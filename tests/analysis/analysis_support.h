@@ -1,0 +1,100 @@
+#pragma once
+// A throw-away working folder and the analysis run in the window's order, for the engine tests.
+#include "analysis/analysis.h"
+#include "workfiles/files.h"
+
+#include <atomic>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace corvane::analysis::test {
+
+namespace fs = std::filesystem;
+
+class WorkFolder {
+public:
+    WorkFolder() {
+        static std::atomic<int> serial{0};
+        dir = fs::temp_directory_path() /
+              ("corvane-analysis-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~WorkFolder() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    WorkFolder(const WorkFolder&) = delete;
+    WorkFolder& operator=(const WorkFolder&) = delete;
+
+    void write(const std::string& name, const std::string& text) const {
+        workfiles::writeAll(dir / name, text);
+    }
+    std::string read(const std::string& name) const { return workfiles::readAll(dir / name); }
+    bool exists(const std::string& name) const { return fs::exists(dir / name); }
+    // Copies the input files of a fixture case.
+    void load(const std::string& fixture) const {
+        for (const auto& e : fs::directory_iterator(fs::path(CORVANE_FIXTURES) / "analysis" / fixture))
+            if (e.is_regular_file())
+                fs::copy_file(e.path(), dir / e.path().filename(),
+                              fs::copy_options::overwrite_existing);
+    }
+    // Every file of the folder with its bytes.
+    std::map<std::string, std::string> snapshot() const {
+        std::map<std::string, std::string> files;
+        for (const auto& e : fs::directory_iterator(dir))
+            files[e.path().filename().string()] = workfiles::readAll(e.path());
+        return files;
+    }
+
+    fs::path dir;
+};
+
+inline std::string fixtureFile(const std::string& rel) {
+    return workfiles::readAll(fs::path(CORVANE_FIXTURES) / "analysis" / rel);
+}
+
+// Lines each ended by CR LF.
+inline std::string lines(std::initializer_list<std::string> ls) {
+    std::string s;
+    for (const auto& l : ls)
+        s += l + "\r\n";
+    return s;
+}
+
+struct Outcome {
+    std::optional<std::string> message;
+    HardyCrossResult table;
+    std::vector<double> progress;
+};
+
+// The analysis steps in the order the Analyse button runs them (the structure checks aside).
+inline Outcome runAnalysis(const fs::path& dir, const std::string& division = "10",
+                           const std::string& places = "3") {
+    Outcome o;
+    o.message = checkInputs(dir, division, places);
+    if (o.message)
+        return o;
+    rewriteLoadFiles(dir);
+    const int N = sectionsSetting(division);
+    auto progress = [&o](double v) { o.progress.push_back(v); };
+    o.table = writeHardyCrossTable(dir, progress);
+    if (!o.table.converged) {
+        o.message = NotConvergedMessage;
+        return o;
+    }
+    const double tol = *searchTolerance(places);
+    std::string m, s;
+    std::vector<double> sm, ss;
+    findMxSx(dir, N, 0, 0, m, s, "N", sm, ss, o.table.MemberLength, o.table.EndMoment,
+             o.table.JointType, o.table.JointCount);
+    searchMaxima(dir, N, tol, o.table, progress);
+    writeFinalStationFile(dir, N, o.table);
+    return o;
+}
+
+} // namespace corvane::analysis::test

@@ -1,0 +1,108 @@
+// Whole runs over small beams whose every number was worked out by hand, compared byte for byte
+// with the files the run leaves behind.
+#include "analysis_support.h"
+
+#include "workfiles/names.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::analysis::test {
+namespace {
+
+namespace names = workfiles::names;
+
+struct GoldenCase {
+    const char* name;
+    const char* division;
+    std::vector<std::string> files; // expected/<file> must equal the file the run leaves
+};
+
+const GoldenCase goldenCases[] = {
+    {"fixed_point",
+     "4",
+     {"CV.txt", "BM.txt", "BMMax.txt", "Point.txt", "UDL.txt", "UDLBM.txt", "PointBM.txt",
+      "UDLBMMAX.txt", "PointBMMAX.txt"}},
+    {"two_span", "4", {"CV.txt", "BM.txt", "BMMax.txt", "Point.txt", "UDL.txt"}},
+    {"overhang",
+     "4",
+     {"CV.txt", "BM.txt", "BMMax.txt", "Point.txt", "UDL.txt", "UDLBMMAX.txt", "PointBMMAX.txt"}},
+    {"pinned_point", "4", {"CV.txt"}},
+    {"propped", "4", {"CV.txt"}},
+    {"fixed_uniform", "4", {"CV.txt"}},
+};
+
+TEST(AnalysisRun, LeavesTheHandWorkedFiles) {
+    for (const GoldenCase& c : goldenCases) {
+        SCOPED_TRACE(c.name);
+        WorkFolder w;
+        w.load(c.name);
+        Outcome o = runAnalysis(w.dir, c.division, "3");
+        ASSERT_FALSE(o.message) << *o.message;
+        for (const std::string& f : c.files) {
+            SCOPED_TRACE(f);
+            ASSERT_FALSE(fixtureFile(std::string(c.name) + "/expected/" + f).empty());
+            EXPECT_EQ(w.read(f), fixtureFile(std::string(c.name) + "/expected/" + f));
+        }
+        // The scratch copies hold what their files hold.
+        EXPECT_EQ(w.read(names::PointTmp), w.read(names::Point));
+        EXPECT_EQ(w.read(names::UDLTmp), w.read(names::UDL));
+        EXPECT_EQ(w.read(names::BMTmp), w.read(names::BM));
+    }
+}
+
+TEST(AnalysisRun, SecondRunWritesTheSameBytes) {
+    for (const GoldenCase& c : goldenCases) {
+        SCOPED_TRACE(c.name);
+        WorkFolder w;
+        w.load(c.name);
+        ASSERT_FALSE(runAnalysis(w.dir, c.division).message);
+        auto first = w.snapshot();
+        ASSERT_FALSE(runAnalysis(w.dir, c.division).message);
+        EXPECT_EQ(w.snapshot(), first);
+    }
+}
+
+TEST(AnalysisRun, ProgressRisesToOneHundred) {
+    WorkFolder w;
+    w.load("two_span");
+    Outcome o = runAnalysis(w.dir, "4");
+    ASSERT_FALSE(o.progress.empty());
+    EXPECT_EQ(o.progress.front(), 50);
+    EXPECT_EQ(o.progress.back(), 100);
+    // Span 1 of 2 reports 75 after each of its stations walked.
+    EXPECT_NE(std::find(o.progress.begin(), o.progress.end(), 75.0), o.progress.end());
+    EXPECT_TRUE(std::is_sorted(o.progress.begin(), o.progress.end()));
+}
+
+TEST(AnalysisRun, EveryBlockHasNPlusTwoStationLines) {
+    for (const char* division : {"1", "3", "7", "10", "10.9"}) {
+        SCOPED_TRACE(division);
+        WorkFolder w;
+        w.load("overhang");
+        ASSERT_FALSE(runAnalysis(w.dir, division).message);
+        const int N = sectionsSetting(division);
+        std::string bm = w.read(names::BM);
+        int headers = 0, stations = 0;
+        std::size_t pos = 0;
+        while (pos < bm.size()) {
+            std::size_t end = bm.find("\r\n", pos);
+            ASSERT_NE(end, std::string::npos) << "every line ends with CR LF";
+            std::string line = bm.substr(pos, end - pos);
+            pos = end + 2;
+            if (line.rfind("Span", 0) == 0) {
+                if (headers > 0) {
+                    EXPECT_EQ(stations, N + 2);
+                }
+                ++headers;
+                stations = 0;
+            } else {
+                ++stations;
+            }
+        }
+        EXPECT_EQ(headers, 2);
+        EXPECT_EQ(stations, N + 2);
+    }
+}
+
+} // namespace
+} // namespace corvane::analysis::test

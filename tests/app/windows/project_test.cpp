@@ -1,0 +1,348 @@
+#include "analysis/windows/frmAnalysis.h"
+#include "app/windows/frmCorvane.h"
+#include "input/windows/frmTitle.h"
+#include "support/harness.h"
+#include "workfiles/files.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace corvane;
+
+namespace {
+
+const char* const ProjectFiles[] = {"Joint.txt", "Member.txt", "Point.txt",
+                                    "UDL.txt",   "CV.txt",     "BeamDim.txt"};
+
+// The working files behind the golden project file.
+void putCommasProject(test::Harness& h) {
+    for (const char* name : ProjectFiles)
+        h.write(name, test::Harness::fixture(std::string("app/commas/") + name));
+    input::frmTitle& t = h.forms->frmTitle();
+    t.txtProject->setText("Office block, Level 2");
+    t.txtDesigner->setText("A. Engineer, CEng");
+    t.txtBeamName->setText("B1, grid A-C");
+}
+
+std::string readFile(const QString& path) {
+    return workfiles::readAll(std::filesystem::path(path.toStdString()));
+}
+
+bool isRoot() {
+    return ::geteuid() == 0;
+}
+
+} // namespace
+
+class ProjectTest : public QObject {
+    Q_OBJECT
+private slots:
+    void saveAsNewOpenRoundTripWithCommas() {
+        test::Harness h;
+        QTemporaryDir projects;
+        const QString path = projects.filePath("commas.CV");
+        putCommasProject(h);
+        QCOMPARE(h.session->ProjectModified, 1);
+
+        h.dialogs.answers.push_back(path);
+        h.main().mnuSaveAs->trigger();
+        QCOMPARE(h.dialogs.requests.size(), size_t(1));
+        const auto& save = h.dialogs.requests[0];
+        QVERIFY(save.save);
+        QCOMPARE(save.title, QString("Save Corvane File"));
+        QCOMPARE(save.filter, QString("Corvane File (*.CV) |*.CV"));
+        QCOMPARE(save.flags, 10246);
+        QCOMPARE(readFile(path), test::Harness::fixture("app/commas.CV"));
+        QCOMPARE(h.main().windowTitle(), QString("Corvane - commas.CV"));
+        QCOMPARE(h.main().projectFileName, path);
+        QCOMPARE(h.session->ProjectModified, 0);
+        QVERIFY(h.messages.shown.empty());
+
+        h.main().mnuNew->trigger();
+        QVERIFY(h.messages.shown.empty()); // nothing to save
+        QCOMPARE(h.main().windowTitle(), QString("Corvane - Untitled"));
+        QVERIFY(!h.forms->loadedOrNull<input::frmTitle>());
+        for (const char* name : ProjectFiles)
+            QCOMPARE(h.read(name), std::string());
+        QCOMPARE(h.main().projectFileName, path); // New keeps the name for the next dialog
+
+        h.write("BM.txt", "Span\r\n 1\r\n");
+        h.write("BMMax.txt", "Span #\r\n");
+        h.write("DResult.txt", "results\r\n");
+        h.main().mnuContinuous->setEnabled(true);
+        h.dialogs.answers.push_back(path);
+        h.main().mnuOpen->trigger();
+        QCOMPARE(h.dialogs.requests.size(), size_t(2));
+        const auto& open = h.dialogs.requests[1];
+        QVERIFY(!open.save);
+        QCOMPARE(open.title, QString("Open Corvane File"));
+        QCOMPARE(open.filter, QString("Corvane File (*.CV) |*.CV"));
+        QCOMPARE(open.flags, 2052);
+        QCOMPARE(open.fileName, path); // the last name used with the dialog
+
+        QCOMPARE(h.main().windowTitle(), QString("Corvane - commas.CV"));
+        QCOMPARE(h.session->ProjectModified, 1);
+        auto* title = h.forms->loadedOrNull<input::frmTitle>();
+        QVERIFY(title);
+        QVERIFY(!title->isShown());
+        QCOMPARE(title->txtProject->text(), QString("Office block, Level 2"));
+        QCOMPARE(title->txtDesigner->text(), QString("A. Engineer, CEng"));
+        QCOMPARE(title->txtBeamName->text(), QString("B1, grid A-C"));
+        for (const char* name : {"Joint.txt", "Member.txt", "UDL.txt", "BeamDim.txt"})
+            QCOMPARE(h.read(name), test::Harness::fixture(std::string("app/commas/") + name));
+        // Numbers lose their leading blanks, the results' last row gains a line end.
+        QCOMPARE(h.read("Point.txt"),
+                 std::string("1,3,10,\"Point, mid-span\"\r\n2,0,0,\"Zero Load\"\r\n"));
+        const std::string cv = test::Harness::fixture("app/commas/CV.txt") + "\r\n";
+        QCOMPARE(h.read("CV.txt"), cv);
+        auto* analysis = h.forms->loadedOrNull<analysis::frmAnalysis>();
+        QVERIFY(analysis && analysis->isShown());
+        QCOMPARE(analysis->txtCVResults->toPlainText(),
+                 QString::fromLatin1(cv).replace("\r\n", "\n"));
+        // What a project does not hold is left alone.
+        QCOMPARE(h.read("BM.txt"), std::string("Span\r\n 1\r\n"));
+        QCOMPARE(h.read("BMMax.txt"), std::string("Span #\r\n"));
+        QCOMPARE(h.read("DResult.txt"), std::string("results\r\n"));
+        QVERIFY(h.main().mnuContinuous->isEnabled());
+        QVERIFY(!h.main().mnuSingle->isEnabled());
+
+        // Saved again, the same bytes.
+        h.session->ProjectModified = 0;
+        h.main().mnuSave->trigger();
+        QCOMPARE(h.dialogs.requests.size(), size_t(2));
+        QCOMPARE(readFile(path), test::Harness::fixture("app/commas.CV"));
+    }
+
+    void openWithoutResultsEmptiesTheTable() {
+        test::Harness h;
+        QTemporaryDir projects;
+        const QString path = projects.filePath("plain.CV");
+        h.dialogs.answers.push_back(path);
+        h.main().mnuSaveAs->trigger(); // nothing entered, no analysis
+        QVERIFY(QFile::exists(path));
+        // The title window was referred to by the save and so became visible.
+        QVERIFY(h.forms->loadedOrNull<input::frmTitle>()->isShown());
+        h.write("CV.txt", "JOINT     000000001     ");
+        h.main().mnuAnalyse->trigger();
+        h.forms->frmAnalysis().txtCVResults->setPlainText("old table");
+        h.session->ProjectModified = 0;
+        h.dialogs.answers.push_back(path);
+        h.main().mnuOpen->trigger();
+        QCOMPARE(h.read("CV.txt"), std::string());
+        QCOMPARE(h.read("Point.txt"), std::string());
+        QCOMPARE(h.forms->frmAnalysis().txtCVResults->toPlainText(), QString());
+        // Designed titles: the boxes do not change, but the project counts as modified.
+        QCOMPARE(h.forms->frmTitle().txtProject->text(), QString("Untitled"));
+        QCOMPARE(h.session->ProjectModified, 1);
+    }
+
+    void captionsShowTheFileNameOnly() {
+        test::Harness h;
+        QTemporaryDir projects;
+        QDir(projects.path()).mkpath("deep/er");
+        struct Case {
+            const char* name;
+            QString path;
+            QString caption;
+        } cases[] = {
+            {"nested folder", projects.filePath("deep/er/Beam1.CV"), "Corvane - Beam1.CV"},
+            {"named Untitled", projects.filePath("Untitled"), "Corvane - Untitled"},
+        };
+        for (const Case& c : cases) {
+            h.dialogs.answers.push_back(c.path);
+            h.main().mnuSaveAs->trigger();
+            QVERIFY2(h.main().windowTitle() == c.caption, c.name);
+        }
+        // A project saved as "Untitled" looks untitled: Save asks for a name again.
+        size_t asked = h.dialogs.requests.size();
+        h.main().mnuSave->trigger();
+        QCOMPARE(h.dialogs.requests.size(), asked + 1);
+        QVERIFY(h.dialogs.requests.back().save);
+    }
+
+    void saveRightAfterStartAsksForANameAndCancelWritesNothing() {
+        test::Harness h;
+        h.forms->frmTitle().txtProject->setText("Job");
+        auto before = h.snapshot();
+        h.main().mnuSave->trigger();
+        QCOMPARE(h.dialogs.requests.size(), size_t(1));
+        QCOMPARE(h.dialogs.requests[0].title, QString("Save Corvane File"));
+        QCOMPARE(h.session->ProjectModified, 1);
+        QCOMPARE(h.main().windowTitle(), QString("Corvane - Untitled"));
+        QVERIFY(h.main().projectFileName.isEmpty());
+        QVERIFY(h.snapshot() == before);
+        QVERIFY(h.messages.shown.empty());
+    }
+
+    // A save that fails never looks like one that worked.
+    void aFailedSaveSaysWhyAndKeepsEverything() {
+        struct Case {
+            const char* name;
+            // Prepares the target in the folder and returns its path.
+            std::function<QString(const QString& folder)> target;
+            bool needsNonRoot;
+        };
+        const Case cases[] = {
+            {"folder gone", [](const QString& d) { return d + "/gone/Job.CV"; }, false},
+            {"a folder of that name",
+             [](const QString& d) {
+                 QDir(d).mkpath("Job.CV/inside");
+                 return d + "/Job.CV";
+             },
+             false},
+            {"read-only file",
+             [](const QString& d) {
+                 workfiles::writeAll((d + "/Job.CV").toStdString(), "old project\r\n");
+                 QFile::setPermissions(d + "/Job.CV", QFileDevice::ReadOwner);
+                 return d + "/Job.CV";
+             },
+             true},
+            {"read-only folder",
+             [](const QString& d) {
+                 QDir(d).mkpath("locked");
+                 workfiles::writeAll((d + "/locked/Job.CV").toStdString(), "old project\r\n");
+                 QFile::setPermissions(d + "/locked",
+                                       QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+                 return d + "/locked/Job.CV";
+             },
+             true},
+        };
+        for (const Case& c : cases) {
+            if (c.needsNonRoot && isRoot()) {
+                qInfo("%s: skipped, permissions do not bind the superuser", c.name);
+                continue;
+            }
+            for (bool named : {false, true}) {
+                const QByteArray trace = QByteArray(c.name) + (named ? ", Save" : ", Save As");
+                test::Harness h;
+                QTemporaryDir projects;
+                const QString good = projects.filePath("Good.CV");
+                putCommasProject(h);
+                if (named) {
+                    h.dialogs.answers.push_back(good);
+                    h.main().mnuSaveAs->trigger();
+                }
+                const QString target = c.target(projects.path());
+                const std::string old = readFile(target);
+                if (named)
+                    h.main().projectFileName = target; // the folder went away since
+                else
+                    h.dialogs.answers.push_back(target);
+                h.forms->frmTitle().txtDesigner->setText("Someone else");
+                const QString caption = h.main().windowTitle();
+                const QString name = h.main().projectFileName;
+                h.main().mnuSave->trigger();
+                QVERIFY2(h.messages.shown.size() == 1, trace);
+                QVERIFY2(h.messages.shown[0].text.contains(target), trace);
+                QVERIFY2(h.messages.shown[0].style == 48, trace);
+                QVERIFY2(h.session->ProjectModified == 1, trace);
+                QVERIFY2(h.main().windowTitle() == caption, trace);
+                QVERIFY2(h.main().projectFileName == name, trace);
+                QVERIFY2(readFile(target) == old, trace);
+                // Nothing half-written is left beside it.
+                QDir folder = QFileInfo(target).dir();
+                if (folder.exists())
+                    QVERIFY2(folder.entryList({"*.part"}, QDir::Files).isEmpty(), trace);
+                QFile::setPermissions(folder.path(), QFileDevice::ReadOwner |
+                                                         QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner);
+            }
+        }
+    }
+
+    void aDiskThatFillsUpLeavesTheOldFileWhole() {
+        test::Harness h;
+        QTemporaryDir projects;
+        const QString path = projects.filePath("Job.CV");
+        putCommasProject(h);
+        h.dialogs.answers.push_back(path);
+        h.main().mnuSaveAs->trigger();
+        const std::string old = readFile(path);
+        h.forms->frmTitle().txtProject->setText("A longer title than before");
+
+        // A file size limit stands in for a full disk: writing past it fails.
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 200;
+        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+        h.main().mnuSave->trigger();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previous);
+
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        QVERIFY(h.messages.shown[0].text.contains(path));
+        QCOMPARE(h.session->ProjectModified, 1);
+        QCOMPARE(readFile(path), old);
+        QVERIFY(QDir(projects.path()).entryList({"*.part"}, QDir::Files).isEmpty());
+        // With room again, the save goes through.
+        h.main().mnuSave->trigger();
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        QCOMPARE(h.session->ProjectModified, 0);
+        QVERIFY(readFile(path).find("A longer title than before") != std::string::npos);
+    }
+
+    // A file that is no project, or one cut short, is read whole before anything changes.
+    void aBadFileOpensNothing() {
+        const std::string golden = test::Harness::fixture("app/commas.CV");
+        struct Case {
+            const char* name;
+            std::string content;
+            QString says;
+        } cases[] = {
+            {"empty file", "", "is not a Corvane project file"},
+            {"some other text", "Joint,Type\r\n1,Fixed\r\n", "is not a Corvane project file"},
+            {"cut in the members", golden.substr(0, golden.find("LOADING - Point")),
+             "ends early, in its members section"},
+            {"cut before the dimensions", golden.substr(0, golden.find("BEAM DIMENSIONS")),
+             "ends early, in its results section"},
+        };
+        for (const Case& c : cases) {
+            test::Harness h;
+            QTemporaryDir projects;
+            const QString path = projects.filePath("Bad.CV");
+            workfiles::writeAll(path.toStdString(), c.content);
+            putCommasProject(h);
+            h.session->ProjectModified = 0;
+            auto before = h.snapshot();
+            h.dialogs.answers.push_back(path);
+            h.main().mnuOpen->trigger();
+            QVERIFY2(h.messages.shown.size() == 1, c.name);
+            QVERIFY2(h.messages.shown[0].text.contains(path), c.name);
+            QVERIFY2(h.messages.shown[0].text.contains(c.says), c.name);
+            QVERIFY2(h.snapshot() == before, c.name);
+            QVERIFY2(h.main().windowTitle() == "Corvane - Untitled", c.name);
+            QVERIFY2(h.main().projectFileName.isEmpty(), c.name);
+            QVERIFY2(!h.forms->loadedOrNull<input::frmTitle>(), c.name);
+            QVERIFY2(!h.forms->loadedOrNull<analysis::frmAnalysis>(), c.name);
+            QVERIFY2(h.session->ProjectModified == 0, c.name);
+        }
+    }
+
+    void aMissingFileOrACancelledDialogChangesNothingMore() {
+        for (bool cancelled : {true, false}) {
+            test::Harness h;
+            QTemporaryDir projects;
+            putCommasProject(h);
+            h.session->ProjectModified = 0;
+            auto before = h.snapshot();
+            if (!cancelled)
+                h.dialogs.answers.push_back(projects.filePath("Typed.CV"));
+            h.main().mnuOpen->trigger();
+            QCOMPARE(h.dialogs.requests.size(), size_t(1));
+            QVERIFY(h.messages.shown.empty());
+            QVERIFY(h.snapshot() == before);
+            QCOMPARE(h.main().windowTitle(), QString("Corvane - Untitled"));
+            // The child windows were closed before the dialog and stay closed.
+            QVERIFY(!h.forms->loadedOrNull<input::frmTitle>());
+        }
+    }
+};
+
+QTEST_MAIN(ProjectTest)
+#include "project_test.moc"

@@ -1,0 +1,118 @@
+#include "platform/chart.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLineSeries>
+#include <QSignalSpy>
+#include <QValueAxis>
+#include <QtTest>
+
+#include <vector>
+
+using corvane::platform::Chart;
+
+namespace {
+// Feeds a plot the way the diagram windows do: every member per point, then one redraw.
+void plot(Chart &chart, const std::vector<QPointF> &points) {
+    int p = 0;
+    for (const QPointF &pt : points) {
+        chart.AutoInc(0);
+        chart.NumPoints(int(points.size()));
+        chart.ThisPoint(++p);
+        chart.GraphData(pt.y());
+        chart.XPosData(pt.x());
+    }
+    chart.DrawMode(3);
+}
+} // namespace
+
+class ChartTest : public QObject {
+    Q_OBJECT
+private slots:
+    void drawsOnlyOnRedrawAndInOneStep() {
+        Chart chart(nullptr, "Graph1", "Bending Moment vs. Span", "x", "M");
+        QCOMPARE(chart.objectName(), QString("Graph1"));
+        QCOMPARE(chart.title(), QString("Bending Moment vs. Span"));
+        QSignalSpy replaced(chart.curve(), &QXYSeries::pointsReplaced);
+        QSignalSpy added(chart.curve(), &QXYSeries::pointAdded);
+
+        chart.AutoInc(0);
+        chart.NumPoints(3);
+        for (int i = 1; i <= 3; ++i) {
+            chart.ThisPoint(i);
+            chart.GraphData(10.0 * i);
+            chart.XPosData(i - 1);
+        }
+        QVERIFY(chart.drawnPoints().isEmpty());
+        QCOMPARE(replaced.count(), 0);
+
+        chart.DrawMode(3);
+        QCOMPARE(replaced.count(), 1);
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(chart.drawnPoints(), (QList<QPointF>{{0, 10}, {1, 20}, {2, 30}}));
+        chart.ThisPoint(2);
+        QCOMPARE(chart.GraphData(), 20.0);
+        QCOMPARE(chart.XPosData(), 1.0);
+    }
+
+    void aShorterPlotLeavesNoTraceOfTheLongerOne() {
+        Chart chart(nullptr, "Graph1", "Shear vs. Span", "x", "S");
+        plot(chart, {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}});
+        plot(chart, {{0, -1}, {4, -2}});
+        QCOMPARE(chart.NumPoints(), 2);
+        QCOMPARE(chart.drawnPoints(), (QList<QPointF>{{0, -1}, {4, -2}}));
+    }
+
+    void scalesSpanTheCurveAndZero() {
+        struct Case {
+            const char *name;
+            std::vector<QPointF> points;
+            double xMin, xMax;
+        } cases[] = {
+            {"all above zero", {{0, 5}, {4, 20}, {10, 7}}, 0, 10},
+            {"all below zero", {{0, -5}, {6, -20}}, 0, 6},
+            {"crossing zero", {{0, -40}, {5, 25}, {10, -3}}, 0, 10},
+            {"all zero", {{0, 0}, {3, 0}}, 0, 3},
+        };
+        for (const Case &c : cases) {
+            Chart chart(nullptr, "Graph1", "t", "x", "y");
+            plot(chart, c.points);
+            double lo = 0, hi = 0;
+            for (const QPointF &p : c.points) {
+                lo = std::min(lo, p.y());
+                hi = std::max(hi, p.y());
+            }
+            QVERIFY2(chart.yAxis()->min() <= lo && chart.yAxis()->max() >= hi, c.name);
+            QVERIFY2(chart.yAxis()->min() < chart.yAxis()->max(), c.name);
+            QCOMPARE(chart.xAxis()->min(), c.xMin);
+            QCOMPARE(chart.xAxis()->max(), c.xMax);
+        }
+    }
+
+    void outOfRangeIndexIsIgnored() {
+        Chart chart(nullptr, "Graph1", "t", "x", "y");
+        chart.NumPoints(2);
+        chart.ThisPoint(3);
+        chart.GraphData(99);
+        chart.ThisPoint(0);
+        chart.XPosData(99);
+        chart.DrawMode(3);
+        QCOMPARE(chart.drawnPoints(), (QList<QPointF>{{0, 0}, {0, 0}}));
+    }
+
+    void copiesThePictureAsDisplayedToTheClipboard() {
+        Chart chart(nullptr, "Graph1", "Bending Moment vs. Span", "x", "M");
+        chart.resize(400, 250);
+        plot(chart, {{0, 0}, {2, 10}, {4, 0}});
+        QApplication::clipboard()->setText("old");
+        chart.DrawMode(4);
+        QImage picture = QApplication::clipboard()->image();
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size() / picture.devicePixelRatio(), QSize(400, 250));
+        QVERIFY(QApplication::clipboard()->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(ChartTest)
+#include "chart_test.moc"

@@ -1,0 +1,462 @@
+// The report window as the user and the Add To Report buttons use it. Pictures travel through
+// the clipboard, so these tests run alone.
+#include "app/windows/frmCorvane.h"
+#include "input/windows/frmTitle.h"
+#include "platform/reportbox.h"
+#include "platform/twips.h"
+#include "report/rtfpictures.h"
+#include "report/windows/frmReport.h"
+#include "support/harness.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace corvane;
+using report::frmReport;
+
+namespace {
+
+// Made once the application runs: their labels need its fonts.
+QImage A, B, C, D;
+
+// What an Add To Report button does: its one picture on the clipboard, between the unlock
+// and the paste.
+frmReport& addToReport(test::Harness& h, const QImage& image) {
+    frmReport& report = h.forms->frmReport();
+    report.AddToReport([&] {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        clipboard->setImage(image);
+    });
+    return report;
+}
+
+void comparePictures(const QList<QImage>& actual, const QList<QImage>& expected) {
+    QCOMPARE(actual.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        QVERIFY2(test::samePicture(actual[i], expected[i]), qPrintable(QString::number(i)));
+}
+
+QStringList visibleMenus(app::frmCorvane& main) {
+    QStringList captions;
+    for (QAction* a : main.menuBar()->actions())
+        if (a->isVisible())
+            captions << a->text();
+    return captions;
+}
+
+const QStringList MainMenus{"&File",  "&Structure", "&Diagram", "&Design",
+                            "&Tools", "&Report",    "&Window",  "&Help"};
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QRect pixels(double left, double top, double width, double height) {
+    using platform::px;
+    return QRect(px(left), px(top), px(width), px(height));
+}
+
+} // namespace
+
+class ReportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        A = test::picture(120, 80, Qt::red, "A");
+        B = test::picture(90, 60, Qt::darkGreen, "B");
+        C = test::picture(150, 50, Qt::blue, "C");
+        D = test::picture(70, 70, Qt::magenta, "D");
+    }
+
+    void additionsStandInTheOrderOfAdding() {
+        test::Harness h;
+        QVERIFY(!h.forms->loadedOrNull<frmReport>());
+        frmReport& report = addToReport(h, A);
+        QCOMPARE(report.windowTitle(), QString("Report"));
+        QVERIFY(report.isShown());
+        addToReport(h, B);
+        addToReport(h, C);
+        comparePictures(report.RTB->pictures(), {A, B, C});
+        QVERIFY(report.RTB->Locked());
+        // The clipboard keeps the last picture added.
+        QVERIFY(test::samePicture(platform::clipboardPicture(), C));
+    }
+
+    void caretAndSelectionDecideWhereTheNextGoes() {
+        test::Harness h;
+        frmReport& report = addToReport(h, A);
+        addToReport(h, B);
+        QTest::keyClick(report.RTB, Qt::Key_Left);
+        addToReport(h, C);
+        comparePictures(report.RTB->pictures(), {A, C, B});
+        QTest::keyClick(report.RTB, Qt::Key_Home);
+        QTest::keyClick(report.RTB, Qt::Key_Right, Qt::ShiftModifier);
+        addToReport(h, D);
+        comparePictures(report.RTB->pictures(), {D, C, B});
+    }
+
+    void typingChangesNothing() {
+        test::Harness h;
+        frmReport& report = addToReport(h, A);
+        addToReport(h, B);
+        QString before = report.RTB->toPlainText();
+        QTest::keyClicks(report.RTB, "Span 1");
+        for (int key : {Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Left, Qt::Key_Delete})
+            QTest::keyClick(report.RTB, Qt::Key(key));
+        QTest::keyClick(report.RTB, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(report.RTB, Qt::Key_X, Qt::ControlModifier);
+        QTest::keyClick(report.RTB, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(report.RTB->toPlainText(), before);
+        comparePictures(report.RTB->pictures(), {A, B});
+    }
+
+    void cutRemovesTheSelectionAndLeavesTheClipboard() {
+        test::Harness h;
+        frmReport& report = addToReport(h, A);
+        addToReport(h, B);
+        addToReport(h, C);
+        auto* cut = report.findChild<QPushButton*>("cmdCut");
+        QVERIFY(cut);
+        QCOMPARE(cut->text(), QString("&Cut"));
+        QTest::mouseClick(cut, Qt::LeftButton);
+        comparePictures(report.RTB->pictures(), {A, B, C});
+        // Select the middle picture and cut it.
+        QTest::keyClick(report.RTB, Qt::Key_Left);
+        QTest::keyClick(report.RTB, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::mouseClick(cut, Qt::LeftButton);
+        comparePictures(report.RTB->pictures(), {A, C});
+        QVERIFY(report.RTB->Locked());
+        QVERIFY(test::samePicture(platform::clipboardPicture(), C));
+
+        // Send To WordPad still hands over the last picture added, not the one cut.
+        auto* wp = report.findChild<QPushButton*>("cmdWP");
+        QVERIFY(wp);
+        QCOMPARE(wp->text(), QString("Send To WordPad"));
+        QTest::mouseClick(wp, Qt::LeftButton);
+        QCOMPARE(h.shell.opened.size(), 2);
+        QString sent = h.shell.opened.last();
+        QVERIFY(sent.endsWith(".rtf"));
+        auto pictures = test::rtfPicturesOf(readFile(sent));
+        QFile::remove(sent);
+        QCOMPARE(pictures.size(), 1);
+        QVERIFY(test::samePicture(pictures[0].image, C));
+        QVERIFY(h.messages.shown.empty());
+    }
+
+    void copiedPictureGoesToWordPad() {
+        test::Harness h;
+        frmReport& report = addToReport(h, A);
+        addToReport(h, B);
+        QTest::keyClick(report.RTB, Qt::Key_Home);
+        QTest::keyClick(report.RTB, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(report.RTB, Qt::Key_C, Qt::ControlModifier);
+        QTest::mouseClick(report.cmdWP, Qt::LeftButton);
+        QCOMPARE(h.shell.opened.size(), 2);
+        auto pictures = test::rtfPicturesOf(readFile(h.shell.opened.last()));
+        QFile::remove(h.shell.opened.last());
+        QCOMPARE(pictures.size(), 1);
+        QVERIFY(test::samePicture(pictures[0].image, A));
+    }
+
+    void wordPadFailuresAreShown_data() {
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<bool>("shellWorks");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no picture on the clipboard")
+            << false << true << true
+            << "The clipboard holds no picture to send to the word processor.";
+        QTest::newRow("temporary file cannot be written")
+            << true << false << true
+            << "The picture could not be written to a temporary file for the word processor.";
+        QTest::newRow("nothing opens the file")
+            << true << true << false << "No word processor could open the picture (";
+    }
+    void wordPadFailuresAreShown() {
+        QFETCH(bool, picture);
+        QFETCH(bool, writable);
+        QFETCH(bool, shellWorks);
+        QFETCH(QString, message);
+        test::Harness h;
+        frmReport& report = addToReport(h, A);
+        if (!picture)
+            QGuiApplication::clipboard()->setText("Span 1");
+        QTemporaryDir tmp;
+        const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR");
+        QByteArray oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", writable ? tmp.path().toLocal8Bit() : QByteArray("/nonexistent/dir"));
+        h.shell.result = shellWorks;
+        int opened = h.shell.opened.size();
+        QTest::mouseClick(report.cmdWP, Qt::LeftButton);
+        if (hadTmp)
+            qputenv("TMPDIR", oldTmp);
+        else
+            qunsetenv("TMPDIR");
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        QVERIFY2(h.messages.shown[0].text.startsWith(message),
+                 qPrintable(h.messages.shown[0].text));
+        QCOMPARE(h.messages.shown[0].title, QString("Corvane"));
+        QCOMPARE(h.messages.shown[0].style, 48);
+        QCOMPARE(h.shell.opened.size() - opened, qsizetype(picture && writable ? 1 : 0));
+        if (!shellWorks) {
+            QVERIFY(h.messages.shown[0].text.contains(h.shell.opened.last()));
+            QVERIFY(!QFile::exists(h.shell.opened.last()));
+        }
+        QVERIFY(QDir(tmp.path()).isEmpty());
+    }
+
+    void closeThenViewShowsTheSamePictures() {
+        test::Harness h;
+        frmReport& report = addToReport(h, A);
+        addToReport(h, B);
+        QCOMPARE(report.mnufileexit->text(), QString("&Close"));
+        report.mnufileexit->trigger();
+        QVERIFY(!report.isShown());
+        QCOMPARE(visibleMenus(h.main()), MainMenus);
+        h.main().mnuView->trigger();
+        QCOMPARE(h.forms->loadedOrNull<frmReport>(), &report);
+        QVERIFY(report.isShown());
+        comparePictures(report.RTB->pictures(), {A, B});
+    }
+
+    void newDiscardsTheReport() {
+        test::Harness h;
+        addToReport(h, A);
+        h.session->ProjectModified = 0;
+        h.main().mnuNew->trigger();
+        test::settle();
+        QVERIFY(!h.forms->loadedOrNull<frmReport>());
+        h.main().mnuView->trigger();
+        QVERIFY(h.forms->frmReport().RTB->pictures().isEmpty());
+    }
+
+    void ownMenuStandsInForTheMainMenusWhileActive() {
+        test::Harness h;
+        frmReport& report = addToReport(h, A);
+        QCOMPARE(visibleMenus(h.main()), QStringList{"File"});
+        QStringList items;
+        for (QAction* a : report.mnufile->actions())
+            items << a->objectName() + "=" + a->text();
+        QCOMPARE(items,
+                 (QStringList{"mnufilepreview=Pre&view", "mnuSave=&Save", "mnufileexit=&Close"}));
+        // The main window's own items are still the ones found by name.
+        QCOMPARE(h.main().findChild<QAction*>("mnuSave"), h.main().mnuSave);
+
+        h.forms->frmTitle().Show();
+        QCOMPARE(visibleMenus(h.main()), MainMenus);
+        report.Show();
+        QCOMPARE(visibleMenus(h.main()), QStringList{"File"});
+        // Preview does nothing yet; it leaves the report as it was.
+        report.mnufilepreview->trigger();
+        QVERIFY(report.isShown());
+        h.forms->unload(report);
+        QCOMPARE(visibleMenus(h.main()), MainMenus);
+    }
+
+    void saveDialogProposesAnRtfName_data() {
+        QTest::addColumn<QString>("lastName");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("nothing used yet") << ""
+                                          << "";
+        QTest::newRow("project file") << "/jobs/Job.CV"
+                                      << "/jobs/Job.RTF";
+        QTest::newRow("project file, small letters") << "/jobs/job.cv"
+                                                     << "/jobs/job.RTF";
+        QTest::newRow("project without extension") << "/jobs/Job"
+                                                   << "/jobs/Job.RTF";
+        QTest::newRow("dotted folder") << "/jobs.2/Job.CV"
+                                       << "/jobs.2/Job.RTF";
+        QTest::newRow("report saved before") << "/jobs/Report.rtf"
+                                             << "/jobs/Report.rtf";
+    }
+    void saveDialogProposesAnRtfName() {
+        QFETCH(QString, lastName);
+        QFETCH(QString, proposed);
+        test::Harness h;
+        frmReport& report = addToReport(h, A);
+        h.main().CommonDialog1.FileName = lastName;
+        auto before = h.snapshot();
+        QCOMPARE(report.mnuSave->text(), QString("&Save"));
+        report.mnuSave->trigger();
+        QCOMPARE(h.dialogs.requests.size(), size_t(1));
+        const auto& request = h.dialogs.requests[0];
+        QVERIFY(request.save);
+        QCOMPARE(request.title, QString("Save Corvane Report File"));
+        QCOMPARE(request.filter, QString("Rich Text Format (*.RTF) |*.RTF"));
+        QCOMPARE(request.flags, 10246);
+        QCOMPARE(request.fileName, proposed);
+        // Cancelled: nothing written, nothing shown, the project's name kept for its dialogs.
+        QVERIFY(h.snapshot() == before);
+        QVERIFY(h.messages.shown.empty());
+        QCOMPARE(h.main().CommonDialog1.FileName, lastName);
+    }
+
+    void saveWritesTheChosenFile_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("with extension") << "Report.RTF"
+                                        << "Report.RTF";
+        QTest::newRow("other extension kept") << "Report.doc"
+                                              << "Report.doc";
+        QTest::newRow("no extension") << "Report"
+                                      << "Report.RTF";
+    }
+    void saveWritesTheChosenFile() {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        test::Harness h;
+        QTemporaryDir dir;
+        frmReport& report = addToReport(h, A);
+        addToReport(h, B);
+        h.dialogs.answers.push_back(dir.filePath(typed));
+        report.SaveReport();
+        QVERIFY(h.messages.shown.empty());
+        QVERIFY(QFile::exists(dir.filePath(written)));
+        auto pictures = test::rtfPicturesOf(readFile(dir.filePath(written)));
+        QCOMPARE(pictures.size(), 2);
+        QVERIFY(test::samePicture(pictures[0].image, A));
+        QVERIFY(test::samePicture(pictures[1].image, B));
+        // The dialog proposes the report's name next time.
+        QCOMPARE(h.main().CommonDialog1.FileName, dir.filePath(written));
+        comparePictures(report.RTB->pictures(), {A, B});
+    }
+
+    void addedExtensionAsksBeforeReplacing_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("No keeps the file") << int(platform::vbNo);
+        QTest::newRow("Yes replaces it") << int(platform::vbYes);
+    }
+    void addedExtensionAsksBeforeReplacing() {
+        QFETCH(int, answer);
+        test::Harness h;
+        QTemporaryDir dir;
+        QFile old(dir.filePath("Report.RTF"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        frmReport& report = addToReport(h, A);
+        h.dialogs.answers.push_back(dir.filePath("Report"));
+        h.messages.answers.push_back(answer);
+        report.SaveReport();
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        QCOMPARE(h.messages.shown[0].text,
+                 dir.filePath("Report.RTF") + " already exists.\nDo you want to replace it?");
+        QCOMPARE(h.messages.shown[0].style, platform::vbYesNo | platform::vbExclamation);
+        QByteArray content = readFile(dir.filePath("Report.RTF"));
+        QCOMPARE(content == "old", answer == platform::vbNo);
+        QCOMPARE(test::rtfPicturesOf(content).size(), answer == platform::vbYes ? 1 : 0);
+    }
+
+    void failedWriteNamesTheFile_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("folder missing") << "missing/Report.RTF";
+        QTest::newRow("a folder of that name") << "Folder.RTF";
+    }
+    void failedWriteNamesTheFile() {
+        QFETCH(QString, target);
+        test::Harness h;
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("Folder.RTF"));
+        frmReport& report = addToReport(h, A);
+        h.dialogs.answers.push_back(dir.filePath(target));
+        report.SaveReport();
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        QVERIFY2(h.messages.shown[0].text.startsWith("The report could not be saved as " +
+                                                     dir.filePath(target) + "."),
+                 qPrintable(h.messages.shown[0].text));
+        QCOMPARE(h.messages.shown[0].title, QString("Corvane"));
+        QCOMPARE(h.messages.shown[0].style, 48);
+        QVERIFY(QFileInfo(dir.filePath("Folder.RTF")).isDir());
+        comparePictures(report.RTB->pictures(), {A});
+    }
+
+    void savedReportOpensInAWordProcessor() {
+        test::Harness h;
+        QTemporaryDir dir;
+        frmReport& report = addToReport(h, A);
+        addToReport(h, B);
+        addToReport(h, C);
+        h.dialogs.answers.push_back(dir.filePath("Report.RTF"));
+        report.mnuSave->trigger();
+        QVERIFY(h.messages.shown.empty());
+
+        QProcess office;
+        office.start("libreoffice",
+                     {"--headless", "-env:UserInstallation=file://" + dir.filePath("profile"),
+                      "--convert-to", "pdf", "--outdir", dir.path(), dir.filePath("Report.RTF")});
+        QVERIFY2(office.waitForFinished(240000), "LibreOffice did not finish");
+        QVERIFY2(QFile::exists(dir.filePath("Report.pdf")), office.readAllStandardError());
+
+        QProcess list;
+        list.start("pdfimages", {"-list", dir.filePath("Report.pdf")});
+        QVERIFY(list.waitForFinished(60000));
+        // page num type width height ...: the pictures, each at its own size, in order.
+        QStringList sizes;
+        for (const QString& line : QString::fromLatin1(list.readAllStandardOutput()).split('\n')) {
+            QStringList f = line.simplified().split(' ');
+            if (f.size() > 4 && f[2] == "image")
+                sizes << f[3] + "x" + f[4];
+        }
+        QCOMPARE(sizes, (QStringList{"120x80", "90x60", "150x50"}));
+    }
+
+    void loadPlacesTheBoxFromTheMainWindow() {
+        test::Harness h;
+        for (QSize client : {QSize(578, 340), QSize(800, 500)}) {
+            QMdiArea* area = h.main().mdiArea();
+            h.main().resize(h.main().size() + client - area->size());
+            test::settle();
+            QCOMPARE(area->size(), client);
+            frmReport report(*h.session, *h.forms);
+            report.Form_Load();
+            QCOMPARE(report.RTB->geometry(),
+                     pixels(0, 0, client.width() * 15 - 100, client.height() * 15 - 100));
+            QVERIFY(report.RTB->Locked());
+        }
+    }
+
+    void resizeLaysTheWindowOut_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("roomy") << 6000 << 3990;
+        QTest::newRow("wide and low") << 9000 << 900;
+        QTest::newRow("too small for the box") << 600 << 450;
+    }
+    void resizeLaysTheWindowOut() {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        test::Harness h;
+        frmReport& report = h.forms->frmReport();
+        QSize client(platform::px(width), platform::px(height));
+        report.frame()->resize(report.frame()->size() + client - report.size());
+        test::settle();
+        QCOMPARE(report.size(), client);
+        double w = std::max(0, width - 650), hh = std::max(0, height - 600);
+        QCOMPARE(report.RTB->geometry(), pixels(100, 600, w, hh));
+        QCOMPARE(report.cmdCut->geometry(), pixels(w + 250, 600, 375, 615));
+        QCOMPARE(report.cmdWP->geometry(), pixels(w + 150, 1500, 495, 735));
+    }
+
+    void screenshotOfTwoPictures() {
+        test::Harness h;
+        frmReport& report = addToReport(h, test::picture(240, 150, Qt::darkBlue, "Bending Moment"));
+        addToReport(h, test::picture(240, 150, Qt::darkRed, "Shear Force"));
+        test::settle();
+        QVERIFY(h.main().grab().save("/tmp/corvane-report-window.png"));
+        QVERIFY(report.frame()->grab().save("/tmp/corvane-report-frame.png"));
+    }
+};
+
+QTEST_MAIN(ReportTest)
+#include "report_clipboard_test.moc"
