@@ -124,6 +124,18 @@ void findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber,
     detail::OutFile pointOut(folder / wf::names::PointBM);
     detail::OutFile bmOut(folder / wf::names::BM);
     int span = 1;
+    double lastM = 0, lastS = 0;
+    detail::FifteenMemo memo[4];
+    auto line = [](std::string& out, const detail::Fifteen& x, const detail::Fifteen& m,
+                   const detail::Fifteen& s) {
+        out += x.view();
+        out += " ,";
+        out += m.view();
+        out += " ,";
+        out += s.view();
+        out += ' ';
+        out += wf::CRLF;
+    };
     for (int i = 1; i <= members; ++i) {
         const detail::MemberContext c = detail::memberContext(t, i);
         const double step = c.L / N;
@@ -140,31 +152,37 @@ void findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber,
             pointS[k] = p.S;
         }
         for (int k = 0; k <= N; ++k) {
-            const double x = k * step;
-            evaluationLine(udlOut.buffer(), x, StationMoment[k], StationShear[k]);
-            evaluationLine(pointOut.buffer(), x, pointM[k], pointS[k]);
-            const double xRead = detail::through15(x);
-            if (xRead == 0) {
-                bmOut.put("Span");
-                detail::appendListForm(bmOut.buffer(), span);
-                bmOut.put(wf::CRLF);
+            // Each value as the evaluation files hold it; the combination reads them back.
+            const detail::Fifteen x = detail::fifteenText(k * step);
+            const detail::Fifteen& uM = memo[0](StationMoment[k]);
+            const detail::Fifteen& uS = memo[1](StationShear[k]);
+            const detail::Fifteen& pM = memo[2](pointM[k]);
+            const detail::Fifteen& pS = memo[3](pointS[k]);
+            line(udlOut.buffer(), x, uM, uS);
+            line(pointOut.buffer(), x, pM, pS);
+            std::string& s = bmOut.buffer();
+            if (x.value == 0) {
+                s += "Span";
+                detail::appendListForm(s, span);
+                s += wf::CRLF;
                 ++span;
             }
-            MomentAtPoint =
-                detail::formatE(detail::through15(StationMoment[k]) + detail::through15(pointM[k]));
-            ShearAtPoint =
-                detail::formatE(detail::through15(StationShear[k]) + detail::through15(pointS[k]));
-            std::string& s = bmOut.buffer();
-            detail::appendBlankSigned(s, xRead);
+            lastM = uM.value + pM.value;
+            lastS = uS.value + pS.value;
+            s += x.view();
             s += ',';
-            detail::appendBlankSigned(s, detail::readPattern(MomentAtPoint));
+            detail::appendRounded(s, lastM);
             s += ',';
-            detail::appendBlankSigned(s, detail::readPattern(ShearAtPoint));
+            detail::appendRounded(s, lastS);
             s += wf::CRLF;
         }
         udlOut.maybeFlush();
         pointOut.maybeFlush();
         bmOut.maybeFlush();
+    }
+    if (members > 0) {
+        MomentAtPoint = detail::formatE(lastM);
+        ShearAtPoint = detail::formatE(lastS);
     }
 }
 

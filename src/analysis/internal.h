@@ -2,6 +2,7 @@
 // Shared between the analysis steps; not for the windows.
 #include "analysis/analysis.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -51,6 +52,39 @@ double through15(double value);
 double through3(double value);
 // The value of a text in the "0.00E+00" pattern.
 double readPattern(const std::string& text);
+
+// The blank-signed text of a value (at most 15 significant digits) and the value it reads
+// back as.
+struct Fifteen {
+    char text[32];
+    int length = 0;
+    double value = 0;
+    std::string_view view() const { return {text, static_cast<std::size_t>(length)}; }
+};
+Fifteen fifteenText(double value);
+// Remembers the last text: shears stay constant between point loads.
+class FifteenMemo {
+public:
+    const Fifteen& operator()(double value) {
+        if (!has_ || value != last_ || std::signbit(value) != std::signbit(last_)) {
+            f_ = fifteenText(value);
+            last_ = value;
+            has_ = true;
+        }
+        return f_;
+    }
+
+private:
+    Fifteen f_;
+    double last_ = 0;
+    bool has_ = false;
+};
+// The rounded form: three significant figures, blank-signed.
+void appendRounded(std::string& out, double value);
+// The "0.00E+00" pattern of the value a blank-signed text reads as.
+void appendPattern(std::string& out, std::string_view text);
+// A field's number as the tolerant conversion reads it.
+double readNumber(std::string_view field);
 
 // Text sinks that stream to a file through a buffer.
 class OutFile {

@@ -77,20 +77,40 @@ private:
     detail::MemberContext c_;
 };
 
-struct StageOne {
-    double x = 0; // as read back from the file
-    std::string Mtext, Stext;
-    double S = 0;
+// Reads the stage-1 station file line by line; past its end every line is empty.
+class Lines {
+public:
+    explicit Lines(std::string text) : text_(std::move(text)) {}
+    std::string_view next() {
+        const std::size_t n = text_.size();
+        std::size_t start = pos_;
+        while (pos_ < n && text_[pos_] != '\r' && text_[pos_] != '\n')
+            ++pos_;
+        std::string_view line(text_.data() + start, pos_ - start);
+        if (pos_ < n && text_[pos_] == '\r')
+            ++pos_;
+        if (pos_ < n && text_[pos_] == '\n')
+            ++pos_;
+        return line;
+    }
+
+private:
+    std::string text_;
+    std::size_t pos_ = 0;
 };
 
-StageOne stageOne(const Evaluator& ev, double x) {
-    StageOne s;
-    s.x = detail::through15(x);
-    detail::Sums u = ev.udlAt(x), p = ev.pointAt(x);
-    s.Mtext = detail::formatE(Evaluator::combined(u.M, p.M));
-    s.Stext = detail::formatE(Evaluator::combined(u.S, p.S));
-    s.S = detail::readPattern(s.Stext);
-    return s;
+struct Station {
+    double x = 0, M = 0, S = 0;
+};
+
+Station station(std::string_view line) {
+    double v[3] = {0, 0, 0};
+    for (int f = 0; f < 3 && !line.empty(); ++f) {
+        std::size_t comma = line.find(',');
+        v[f] = detail::readNumber(line.substr(0, comma));
+        line = comma == std::string_view::npos ? std::string_view() : line.substr(comma + 1);
+    }
+    return {v[0], v[1], v[2]};
 }
 
 int memberCount(const HardyCrossResult& t) {
@@ -104,16 +124,18 @@ void searchMaxima(const std::filesystem::path& folder, int sections, double tole
     const int M = memberCount(table), N = sections;
     const detail::Loads loads = detail::readLoads(folder, M);
     Evaluator ev(table, loads);
+    Lines stage1(wf::readAll(folder / wf::names::BM));
     std::string out;
 
     for (int i = 1; i <= M; ++i) {
         ev.member(i);
-        const double L = ev.context().L, step = L / N;
+        const double L = ev.context().L;
         Evaluation c = ev.at(0);
+        stage1.next(); // the span's header
         double xL = 0, SL = 0;
         int bracketSign = 0;
         for (int k = 0; k <= N; ++k) {
-            const StageOne st = stageOne(ev, k * step);
+            const Station st = station(stage1.next());
             bool changed = false;
             if (k == 0) {
                 xL = st.x;
@@ -158,8 +180,11 @@ void searchMaxima(const std::filesystem::path& folder, int sections, double tole
             }
             if (progress)
                 progress(50.0 + 50.0 * i / M);
-            if (c.S == 0 || k == N || changed)
+            if (c.S == 0 || k == N || changed) {
+                for (++k; k <= N; ++k)
+                    stage1.next();
                 break;
+            }
         }
         out += "Span #";
         detail::appendListForm(out, i);
@@ -195,26 +220,23 @@ void searchMaxima(const std::filesystem::path& folder, int sections, double tole
 void writeFinalStationFile(const std::filesystem::path& folder, int sections,
                            const HardyCrossResult& table) {
     const int M = memberCount(table), N = sections;
-    const detail::Loads loads = detail::readLoads(folder, M);
-    Evaluator ev(table, loads);
+    Lines stage1(wf::readAll(folder / wf::names::BM));
     wf::FieldReader maxima = wf::FieldReader::fromFile(folder / wf::names::BMMax);
     const auto tmp = folder / wf::names::BMTmp;
     {
         detail::OutFile out(tmp);
         for (int i = 1; i <= M; ++i) {
-            ev.member(i);
             std::string& s = out.buffer();
-            s += "Span";
-            detail::appendListForm(s, i);
+            s += stage1.next();
             s += wf::CRLF;
             maxima.field();
             const double xMax = wf::val(maxima.field());
             const double mMax = wf::val(maxima.field());
             const double sMax = wf::val(maxima.field());
-            const double step = ev.context().L / N;
             bool written = false;
             for (int k = 0; k <= N; ++k) {
-                const StageOne st = stageOne(ev, k * step);
+                std::string_view line = stage1.next();
+                const Station st = station(line);
                 // Before the last station at the latest, so that every block keeps N + 2 lines.
                 if (!written && (xMax <= st.x || k == N)) {
                     detail::appendFormatE(s, xMax);
@@ -225,11 +247,14 @@ void writeFinalStationFile(const std::filesystem::path& folder, int sections,
                     s += wf::CRLF;
                     written = true;
                 }
-                detail::appendFormatE(s, st.x);
-                s += ',';
-                s += st.Mtext;
-                s += ',';
-                s += st.Stext;
+                for (int f = 0; f < 3; ++f) {
+                    std::size_t comma = line.find(',');
+                    if (f)
+                        s += ',';
+                    detail::appendPattern(s, line.substr(0, comma));
+                    line = comma == std::string_view::npos ? std::string_view()
+                                                           : line.substr(comma + 1);
+                }
                 s += wf::CRLF;
             }
             out.maybeFlush();

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 // The number forms of the evaluation and station files are written here a million times per
 // long beam; these build the same bytes as workfiles/numbers.h without its allocations.
@@ -24,15 +25,19 @@ Decimal fromChars(const char* first, const char* last) {
         d.negative = true;
         ++p;
     }
-    int exponent = 0;
     for (; p != last && *p != 'e'; ++p)
         if (*p != '.' && d.n < static_cast<int>(sizeof d.digits))
             d.digits[d.n++] = *p;
+    int exponent = 0;
     if (p != last) {
         ++p;
-        if (*p == '+')
+        bool negative = p != last && *p == '-';
+        if (p != last && (*p == '+' || *p == '-'))
             ++p;
-        std::from_chars(p, last, exponent);
+        for (; p != last && *p >= '0' && *p <= '9'; ++p)
+            exponent = exponent * 10 + (*p - '0');
+        if (negative)
+            exponent = -exponent;
     }
     d.pointPos = exponent + 1;
     while (d.n > 0 && d.digits[d.n - 1] == '0')
@@ -97,7 +102,41 @@ void appendExponent(std::string& out, int exponent) {
     out.append(buf, r.ptr);
 }
 
-void appendBlankSignedText(std::string& out, const Decimal& d) {
+// A fixed buffer with the few string operations the texts need.
+struct Chars {
+    char* p;
+    int n = 0;
+    Chars& operator+=(char c) {
+        p[n++] = c;
+        return *this;
+    }
+    Chars& operator+=(const char* s) {
+        while (*s)
+            p[n++] = *s++;
+        return *this;
+    }
+    void append(const char* s, const char* e) {
+        while (s != e)
+            p[n++] = *s++;
+    }
+    void append(const char* s, int count) { append(s, s + count); }
+    void append(int count, char c) {
+        for (int i = 0; i < count; ++i)
+            p[n++] = c;
+    }
+};
+
+template <class Out> void appendExponentTo(Out& out, int exponent) {
+    out += exponent < 0 ? '-' : '+';
+    unsigned e = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+    char buf[12];
+    auto r = std::to_chars(buf, buf + sizeof buf, e);
+    if (r.ptr - buf < 2)
+        out += '0';
+    out.append(buf, r.ptr);
+}
+
+template <class Out> void blankSignedInto(Out& out, const Decimal& d) {
     if (d.n == 0) {
         out += " 0";
         return;
@@ -111,7 +150,7 @@ void appendBlankSignedText(std::string& out, const Decimal& d) {
             out.append(d.digits + 1, d.n - 1);
         }
         out += 'E';
-        appendExponent(out, exponent);
+        appendExponentTo(out, exponent);
         return;
     }
     if (d.pointPos <= 0) {
@@ -128,9 +167,11 @@ void appendBlankSignedText(std::string& out, const Decimal& d) {
     }
 }
 
-void appendScientific3(std::string& out, double value, bool plusSign) {
-    Decimal d = shortest(value);
-    roundTo(d, 3);
+void appendBlankSignedText(std::string& out, const Decimal& d) {
+    blankSignedInto(out, d);
+}
+
+void writeScientific3(std::string& out, const Decimal& d, bool plusSign) {
     if (d.n == 0) {
         if (plusSign)
             out += '+';
@@ -147,6 +188,12 @@ void appendScientific3(std::string& out, double value, bool plusSign) {
     out += d.n > 2 ? d.digits[2] : '0';
     out += 'E';
     appendExponent(out, d.pointPos - 1);
+}
+
+void appendScientific3(std::string& out, double value, bool plusSign) {
+    Decimal d = shortest(value);
+    roundTo(d, 3);
+    writeScientific3(out, d, plusSign);
 }
 
 double readBack(const char* first, const char* last) {
@@ -223,6 +270,141 @@ void appendFormatE(std::string& out, double value) {
 
 void appendFormatSignedE(std::string& out, double value) {
     appendScientific3(out, value, true);
+}
+
+Fifteen fifteenText(double value) {
+    Fifteen f;
+    if (!std::isfinite(value)) {
+        std::string t = workfiles::blankSigned(value);
+        f.length = static_cast<int>(t.copy(f.text, sizeof f.text));
+        f.value = workfiles::val(t);
+        return f;
+    }
+    if (value == 0) {
+        f.text[0] = ' ';
+        f.text[1] = '0';
+        f.length = 2;
+        return f;
+    }
+    // The shortest digits decide the fifteen-digit rounding of the exact value unless they end
+    // on the tie itself: then the exact value has to be rounded.
+    Decimal d = shortest(value);
+    // Subnormal values carry fewer digits than their shortest text suggests.
+    if ((d.n == 16 && d.digits[15] == '5') ||
+        std::fabs(value) < std::numeric_limits<double>::min()) {
+        char buf[64];
+        auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+        f.value = readBack(buf, r.ptr);
+        d = fromChars(buf, r.ptr);
+    } else if (d.n > 15) {
+        roundTo(d, 15);
+        char buf[64];
+        int n = 0;
+        if (d.negative)
+            buf[n++] = '-';
+        buf[n++] = '.';
+        for (int i = 0; i < d.n; ++i)
+            buf[n++] = d.digits[i];
+        buf[n++] = 'e';
+        auto r = std::to_chars(buf + n, buf + sizeof buf, d.pointPos);
+        f.value = readBack(buf, r.ptr);
+    } else {
+        f.value = value == 0 ? 0.0 : value;
+    }
+    Chars out{f.text};
+    blankSignedInto(out, d);
+    f.length = out.n;
+    return f;
+}
+
+void appendPattern(std::string& out, std::string_view text) {
+    // The digits of a blank-signed text of at most fifteen significant figures are the shortest
+    // digits of the value it reads as, so the pattern can be formed from the text itself.
+    Decimal d;
+    std::size_t i = 0, n = text.size();
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i < n && text[i] == '-') {
+        d.negative = true;
+        ++i;
+    }
+    bool ok = true, point = false, any = false;
+    int digitsBeforePoint = 0, leadingZerosAfterPoint = 0;
+    for (; i < n; ++i) {
+        char c = text[i];
+        if (c >= '0' && c <= '9') {
+            any = true;
+            if (d.n == 0 && c == '0') {
+                if (point)
+                    ++leadingZerosAfterPoint;
+                continue;
+            }
+            if (d.n >= 15) {
+                ok = false;
+                break;
+            }
+            d.digits[d.n++] = c;
+            if (!point)
+                ++digitsBeforePoint;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    int exponent = 0;
+    if (ok && i < n && text[i] == 'E') {
+        ++i;
+        auto r = std::from_chars(text.data() + i + (i < n && text[i] == '+' ? 1 : 0),
+                                 text.data() + n, exponent);
+        if (r.ec != std::errc())
+            ok = false;
+        i = static_cast<std::size_t>(r.ptr - text.data());
+    }
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (!ok || !any || i != n) {
+        appendFormatE(out, readNumber(text));
+        return;
+    }
+    d.pointPos =
+        (point && digitsBeforePoint == 0 ? -leadingZerosAfterPoint : digitsBeforePoint) + exponent;
+    while (d.n > 0 && d.digits[d.n - 1] == '0')
+        --d.n;
+    if (d.n == 0) {
+        d.pointPos = 0;
+        d.negative = false;
+    }
+    if (d.pointPos < -290 || d.pointPos > 290) {
+        appendFormatE(out, readNumber(text));
+        return;
+    }
+    roundTo(d, 3);
+    writeScientific3(out, d, false);
+}
+
+void appendRounded(std::string& out, double value) {
+    Decimal d = shortest(value);
+    roundTo(d, 3);
+    // Beyond the exponents a double holds at three digits the text does not read back alike.
+    if (d.pointPos < -290 || d.pointPos > 290 || !std::isfinite(value)) {
+        out += workfiles::rounded(value);
+        return;
+    }
+    appendBlankSignedText(out, d);
+}
+
+double readNumber(std::string_view field) {
+    std::string_view f = field;
+    while (!f.empty() && (f.front() == ' ' || f.front() == '\t'))
+        f.remove_prefix(1);
+    while (!f.empty() && (f.back() == ' ' || f.back() == '\t'))
+        f.remove_suffix(1);
+    double v = 0;
+    auto r = std::from_chars(f.data(), f.data() + f.size(), v);
+    if (f.empty() || r.ec != std::errc() || r.ptr != f.data() + f.size())
+        return workfiles::val(field);
+    return v == 0 ? 0.0 : v;
 }
 
 std::string formatE(double value) {

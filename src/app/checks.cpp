@@ -34,11 +34,11 @@ const std::string CantileverWithPin = "You can't have a Cantilever with a Pin Jo
 std::vector<std::string> jointMessages(std::string_view jointText) {
     // Types are compared as the whole word, letter case included: "fixed" is none of the four.
     std::vector<std::string> types;
-    for (const auto &record : records(jointText, JointFields))
+    for (const auto& record : records(jointText, JointFields))
         types.push_back(record[1]);
     const int n = static_cast<int>(types.size());
     int nCant = 0, nPin = 0, nCont = 0;
-    for (const auto &type : types) {
+    for (const auto& type : types) {
         nCant += type == "Cantilever";
         nPin += type == "Pin Jointed";
         nCont += type == "Continuous";
@@ -61,7 +61,7 @@ std::vector<std::string> jointMessages(std::string_view jointText) {
 
     std::string firstType, lastButOneType;
     for (int i = 1; i <= n; ++i) {
-        const std::string &type = types[i - 1];
+        const std::string& type = types[i - 1];
         if (i == 1) {
             firstType = type;
             if (type == "Continuous")
@@ -98,11 +98,11 @@ std::vector<std::string> memberMessages(std::string_view jointText, std::string_
     return {" Please provide more Joints as Total Joints are less than Total Members."};
 }
 
-std::vector<std::string> checkJoints(const std::filesystem::path &folder) {
+std::vector<std::string> checkJoints(const std::filesystem::path& folder) {
     return jointMessages(workfiles::readAll(folder / workfiles::names::Joint));
 }
 
-std::vector<std::string> checkMembers(const std::filesystem::path &folder) {
+std::vector<std::string> checkMembers(const std::filesystem::path& folder) {
     return memberMessages(workfiles::readAll(folder / workfiles::names::Joint),
                           workfiles::readAll(folder / workfiles::names::Member));
 }

@@ -15,7 +15,7 @@ std::vector<std::string> jointMessages(std::string_view jointText);
 std::vector<std::string> memberMessages(std::string_view jointText, std::string_view memberText);
 
 // The same, reading the working files of the folder.
-std::vector<std::string> checkJoints(const std::filesystem::path &folder);
-std::vector<std::string> checkMembers(const std::filesystem::path &folder);
+std::vector<std::string> checkJoints(const std::filesystem::path& folder);
+std::vector<std::string> checkMembers(const std::filesystem::path& folder);
 
 } // namespace corvane::app

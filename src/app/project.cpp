@@ -12,14 +12,14 @@ namespace {
 using workfiles::CRLF;
 using workfiles::FieldReader;
 
-void addLine(std::string &out, std::string_view line) {
+void addLine(std::string& out, std::string_view line) {
     out += line;
     out += CRLF;
 }
 
 // Records are copied field by field, a fixed number of fields each, as every reader of the
 // working files takes them.
-void addRecords(std::string &out, const std::string &file, int fieldsPerRecord) {
+void addRecords(std::string& out, const std::string& file, int fieldsPerRecord) {
     FieldReader in(file);
     while (!in.atEnd()) {
         std::vector<std::string> fields;
@@ -29,7 +29,7 @@ void addRecords(std::string &out, const std::string &file, int fieldsPerRecord) 
     }
 }
 
-void addLines(std::string &out, const std::string &file) {
+void addLines(std::string& out, const std::string& file) {
     FieldReader in(file);
     while (!in.linesAtEnd())
         addLine(out, in.line());
@@ -37,7 +37,7 @@ void addLines(std::string &out, const std::string &file) {
 
 // Reads one section of records up to the heading that follows it, recognised by its first
 // letter. False when the text ends first.
-bool readRecords(FieldReader &in, char nextHeading, int fieldsPerRecord, std::string &out) {
+bool readRecords(FieldReader& in, char nextHeading, int fieldsPerRecord, std::string& out) {
     for (;;) {
         if (in.atEnd())
             return false;
@@ -53,7 +53,7 @@ bool readRecords(FieldReader &in, char nextHeading, int fieldsPerRecord, std::st
     }
 }
 
-bool readLines(FieldReader &in, std::string_view nextHeading, std::string &out) {
+bool readLines(FieldReader& in, std::string_view nextHeading, std::string& out) {
     for (;;) {
         if (in.linesAtEnd())
             return false;
@@ -64,7 +64,7 @@ bool readLines(FieldReader &in, std::string_view nextHeading, std::string &out) 
     }
 }
 
-Reading endsEarly(const char *section) {
+Reading endsEarly(const char* section) {
     Reading r;
     r.problem = Problem::EndsEarly;
     r.section = section;
@@ -73,14 +73,14 @@ Reading endsEarly(const char *section) {
 
 } // namespace
 
-Files readFiles(const std::filesystem::path &folder) {
+Files readFiles(const std::filesystem::path& folder) {
     using namespace workfiles;
     return {readAll(folder / names::Joint), readAll(folder / names::Member),
             readAll(folder / names::Point), readAll(folder / names::UDL),
             readAll(folder / names::CV),    readAll(folder / names::BeamDim)};
 }
 
-void writeFiles(const std::filesystem::path &folder, const Files &files) {
+void writeFiles(const std::filesystem::path& folder, const Files& files) {
     using namespace workfiles;
     writeAll(folder / names::Joint, files.joint);
     writeAll(folder / names::Member, files.member);
@@ -90,11 +90,11 @@ void writeFiles(const std::filesystem::path &folder, const Files &files) {
     writeAll(folder / names::BeamDim, files.beamDim);
 }
 
-std::string build(const Titles &titles, const Files &files) {
+std::string build(const Titles& titles, const Files& files) {
     std::string out;
     addLine(out, WarningLine);
     addLine(out, TitleHeading);
-    for (const std::string *title : {&titles.project, &titles.designer, &titles.beamName})
+    for (const std::string* title : {&titles.project, &titles.designer, &titles.beamName})
         addLine(out, '"' + *title + '"');
     addLine(out, JointsHeading);
     addRecords(out, files.joint, 3);
@@ -126,7 +126,7 @@ Reading read(std::string_view text) {
         return notProject;
 
     Reading r;
-    for (std::string *title : {&r.titles.project, &r.titles.designer, &r.titles.beamName}) {
+    for (std::string* title : {&r.titles.project, &r.titles.designer, &r.titles.beamName}) {
         if (in.atEnd())
             return endsEarly("title");
         *title = in.field();

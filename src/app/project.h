@@ -27,7 +27,7 @@ struct Titles {
     std::string project;
     std::string designer;
     std::string beamName;
-    bool operator==(const Titles &) const = default;
+    bool operator==(const Titles&) const = default;
 };
 
 // The whole contents of the six working files a project carries.
@@ -38,18 +38,18 @@ struct Files {
     std::string udl;
     std::string cv;
     std::string beamDim;
-    bool operator==(const Files &) const = default;
+    bool operator==(const Files&) const = default;
 };
 
 // Reads the six files of the working folder (a missing file reads as empty).
-Files readFiles(const std::filesystem::path &folder);
+Files readFiles(const std::filesystem::path& folder);
 // Writes the six files afresh, in the order the project file holds them.
-void writeFiles(const std::filesystem::path &folder, const Files &files);
+void writeFiles(const std::filesystem::path& folder, const Files& files);
 
 // The project file's text. Record lines are copied field by field (numbers lose a leading
 // blank, descriptions are quoted again); the results and dimensions are copied line by line,
 // each line given a line end.
-std::string build(const Titles &titles, const Files &files);
+std::string build(const Titles& titles, const Files& files);
 
 enum class Problem {
     None,

@@ -8,19 +8,22 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace corvane::platform {
 
 Chart::Chart(QWidget* parent, const QString& name, const QString& title, const QString& xTitle,
              const QString& yTitle)
     : QChartView(parent), curve_(new QLineSeries), zero_(new QLineSeries), xAxis_(new QValueAxis),
-      yAxis_(new QValueAxis) {
+      yAxis_(new QValueAxis), xTitle_(xTitle), yTitle_(yTitle) {
     setObjectName(name);
     setRenderHint(QPainter::Antialiasing);
 
     auto* c = new QChart;
     c->setTitle(title);
     c->legend()->hide();
+    // The windows give the chart its size; it must not grow past them to fit its labels.
+    c->setMinimumSize(1, 1);
     c->setBackgroundRoundness(0);
 
     zero_->setPen(QPen(QColor(120, 120, 120), 1));
@@ -28,16 +31,8 @@ Chart::Chart(QWidget* parent, const QString& name, const QString& title, const Q
     c->addSeries(zero_);
     c->addSeries(curve_);
 
-    const QFont labels = designFont("Arial", 8);
-    const QFont titles = designFont("Arial", 8, true);
-    for (QValueAxis* axis : {xAxis_, yAxis_}) {
-        axis->setLabelsFont(labels);
-        axis->setTitleFont(titles);
+    for (QValueAxis* axis : {xAxis_, yAxis_})
         axis->setLabelFormat("%g");
-        axis->setRange(0, 1);
-    }
-    xAxis_->setTitleText(xTitle);
-    yAxis_->setTitleText(yTitle);
     c->addAxis(xAxis_, Qt::AlignBottom);
     c->addAxis(yAxis_, Qt::AlignLeft);
     for (QLineSeries* s : {zero_, curve_}) {
@@ -66,6 +61,31 @@ void Chart::fitFonts() {
     xAxis_->setTitleText(compact ? QString() : xTitle_);
     yAxis_->setTitleText(compact ? QString() : yTitle_);
     chart()->setMargins(compact ? QMargins(0, 0, 4, 0) : QMargins(4, 4, 8, 4));
+    applyScales();
+}
+
+namespace {
+// The smallest step of 1, 2 or 5 times a power of ten that divides span into at most
+// intervals parts.
+double niceStep(double span, int intervals) {
+    const double raw = span / intervals;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * power >= raw * (1 - 1e-9))
+            return m * power;
+    return 10 * power;
+}
+} // namespace
+
+void Chart::applyScales() {
+    const int intervals = compact_ == 1 ? 2 : 6;
+    const double step = niceStep(y1_ - y0_, intervals);
+    const double lo = std::floor(y0_ / step + 1e-9) * step;
+    const double hi = std::ceil(y1_ / step - 1e-9) * step;
+    yAxis_->setRange(lo, hi);
+    yAxis_->setTickCount(static_cast<int>(std::lround((hi - lo) / step)) + 1);
+    xAxis_->setRange(x0_, x1_);
+    xAxis_->setTickCount(compact_ == 1 ? 3 : 5);
 }
 
 void Chart::NumPoints(int count) {
@@ -128,9 +148,11 @@ void Chart::redraw() {
         y1 += 1;
     }
     curve_->replace(drawn);
-    xAxis_->setRange(x0, x1);
-    yAxis_->setRange(y0, y1);
-    yAxis_->applyNiceNumbers();
+    x0_ = x0;
+    x1_ = x1;
+    y0_ = y0;
+    y1_ = y1;
+    applyScales();
     zero_->replace(QList<QPointF>{{x0, 0}, {x1, 0}});
 }
 

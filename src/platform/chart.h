@@ -53,6 +53,8 @@ private:
     void redraw();
     // A small chart drops its axis titles and uses smaller fonts, so the scales stay legible.
     void fitFonts();
+    // Scales in steps of 1, 2 or 5 times a power of ten, fewer of them on a small chart.
+    void applyScales();
     bool addressed() const { return thisPoint_ >= 1 && thisPoint_ <= NumPoints(); }
 
     std::vector<QPointF> points_;
@@ -66,6 +68,7 @@ private:
     QString xTitle_;
     QString yTitle_;
     int compact_ = -1;
+    double x0_ = 0, x1_ = 1, y0_ = -1, y1_ = 1;
 };
 
 } // namespace corvane::platform

@@ -97,9 +97,22 @@ double PictureBox::TextWidth(const QString& text) const {
     return QFontMetricsF(font()).horizontalAdvance(text) * TwipsPerPixel;
 }
 
+namespace {
+// The average character width as the classic font tables weight the lower-case letters and
+// the blank: a metric-compatible face then gets the tab stops of the face it stands in for.
+double weightedAverageWidth(const QFontMetricsF& fm) {
+    static const int weights[26] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3,  6, 35, 20,
+                                    56, 56, 17, 4,  49,  56, 71, 31, 10, 18, 3, 18, 2};
+    double sum = 166 * fm.horizontalAdvance(QChar(' '));
+    for (int i = 0; i < 26; ++i)
+        sum += weights[i] * fm.horizontalAdvance(QChar('a' + i));
+    return sum / 1000;
+}
+} // namespace
+
 std::vector<double> PictureBox::tabbedStarts(const QString& text) const {
     const QFontMetricsF fm(font());
-    const double stop = 8 * fm.averageCharWidth();
+    const double stop = 8 * weightedAverageWidth(fm);
     std::vector<double> starts;
     double x = 0;
     const QStringList pieces = text.split('\t');

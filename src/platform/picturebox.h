@@ -39,7 +39,7 @@ public:
     void Line(double x1, double y1, double x2, double y2, const QColor& color);
     void Circle(double x, double y, double r, const QColor& color);
     // Prints one line of text at the current position and moves to the next line; a tab goes
-    // to the next tab stop (eight average character widths).
+    // to the next tab stop, every eight average character widths.
     void Print(const QString& text);
     double TextHeight() const;
     double TextWidth(const QString& text) const;

@@ -8,11 +8,11 @@
 namespace corvane::results {
 
 namespace {
-double valueOf(const workfiles::Station &s, Quantity quantity) {
+double valueOf(const workfiles::Station& s, Quantity quantity) {
     return quantity == Quantity::Moment ? s.M : s.S;
 }
 // Negating a stored 0 must not plot or print as -0.
-double signedValue(const workfiles::Station &s, Quantity quantity, int sign) {
+double signedValue(const workfiles::Station& s, Quantity quantity, int sign) {
     return sign * valueOf(s, quantity) + 0.0;
 }
 } // namespace
@@ -21,7 +21,7 @@ int plotSign(std::string_view convention) {
     return convention == "Option A" ? 1 : -1;
 }
 
-int memberCount(const std::filesystem::path &memberFile) {
+int memberCount(const std::filesystem::path& memberFile) {
     const std::string text = workfiles::readAll(memberFile);
     int count = 0;
     std::size_t start = 0;
@@ -43,17 +43,17 @@ std::string singleItem(int member) {
     return "Member" + workfiles::blankSigned(member);
 }
 
-std::vector<DiagramPoint> continuousPoints(const std::vector<workfiles::SpanBlock> &blocks,
-                                           const std::vector<int> &members, Quantity quantity,
+std::vector<DiagramPoint> continuousPoints(const std::vector<workfiles::SpanBlock>& blocks,
+                                           const std::vector<int>& members, Quantity quantity,
                                            int sign) {
     std::vector<DiagramPoint> points;
     double total = 0;
     for (int member : members) {
-        const workfiles::SpanBlock *block = workfiles::findSpan(blocks, member);
+        const workfiles::SpanBlock* block = workfiles::findSpan(blocks, member);
         if (!block)
             continue;
         double previous = 0;
-        for (const workfiles::Station &s : block->stations) {
+        for (const workfiles::Station& s : block->stations) {
             total += std::abs(s.x - previous);
             previous = s.x;
             points.push_back({total, signedValue(s, quantity, sign)});
@@ -62,20 +62,20 @@ std::vector<DiagramPoint> continuousPoints(const std::vector<workfiles::SpanBloc
     return points;
 }
 
-std::vector<DiagramPoint> memberPoints(const std::vector<workfiles::SpanBlock> &blocks, int member,
+std::vector<DiagramPoint> memberPoints(const std::vector<workfiles::SpanBlock>& blocks, int member,
                                        Quantity quantity, int sign) {
     std::vector<DiagramPoint> points;
-    if (const workfiles::SpanBlock *block = workfiles::findSpan(blocks, member))
-        for (const workfiles::Station &s : block->stations)
+    if (const workfiles::SpanBlock* block = workfiles::findSpan(blocks, member))
+        for (const workfiles::Station& s : block->stations)
             points.push_back({s.x, signedValue(s, quantity, sign)});
     return points;
 }
 
-std::vector<ValueRow> valueRows(const std::vector<workfiles::SpanBlock> &blocks, int member,
+std::vector<ValueRow> valueRows(const std::vector<workfiles::SpanBlock>& blocks, int member,
                                 Quantity quantity) {
     std::vector<ValueRow> rows;
-    if (const workfiles::SpanBlock *block = workfiles::findSpan(blocks, member))
-        for (const workfiles::Station &s : block->stations)
+    if (const workfiles::SpanBlock* block = workfiles::findSpan(blocks, member))
+        for (const workfiles::Station& s : block->stations)
             rows.push_back({workfiles::blankSigned(s.x), workfiles::formatE(valueOf(s, quantity))});
     return rows;
 }

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace corvane::results {
@@ -17,7 +16,7 @@ enum class Quantity { Moment, Shear };
 int plotSign(std::string_view convention);
 
 // The number of records of the member file.
-int memberCount(const std::filesystem::path &memberFile);
+int memberCount(const std::filesystem::path& memberFile);
 // The continuous diagrams' list items have two blanks before the number, the single-member
 // boxes one: the number is blank-signed after "Member " and "Member".
 std::string continuousItem(int member);
@@ -31,11 +30,11 @@ struct DiagramPoint {
 // The selected members (numbered from 1, in list order) laid end to end: x runs on from the
 // end of one member's curve to the next, so each junction has two points and a jump in the
 // shear shows as a vertical step. A member the file has no block for adds no point.
-std::vector<DiagramPoint> continuousPoints(const std::vector<workfiles::SpanBlock> &blocks,
-                                           const std::vector<int> &members, Quantity quantity,
+std::vector<DiagramPoint> continuousPoints(const std::vector<workfiles::SpanBlock>& blocks,
+                                           const std::vector<int>& members, Quantity quantity,
                                            int sign);
 // One member's stations at their own x; none when the file has no block for it.
-std::vector<DiagramPoint> memberPoints(const std::vector<workfiles::SpanBlock> &blocks, int member,
+std::vector<DiagramPoint> memberPoints(const std::vector<workfiles::SpanBlock>& blocks, int member,
                                        Quantity quantity, int sign);
 
 // One row of a value list: x blank-signed, the value in the station file's pattern.
@@ -43,7 +42,7 @@ struct ValueRow {
     std::string x;
     std::string value;
 };
-std::vector<ValueRow> valueRows(const std::vector<workfiles::SpanBlock> &blocks, int member,
+std::vector<ValueRow> valueRows(const std::vector<workfiles::SpanBlock>& blocks, int member,
                                 Quantity quantity);
 
 } // namespace corvane::results

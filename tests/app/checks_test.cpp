@@ -12,7 +12,7 @@ namespace {
 using Texts = std::vector<std::string>;
 
 // Joint.txt as the joint window writes it.
-std::string joints(const Texts &types) {
+std::string joints(const Texts& types) {
     std::string text;
     for (std::size_t i = 0; i < types.size(); ++i)
         text += std::to_string(i + 1) + "," + types[i] + ",\"None\"\r\n";
@@ -44,7 +44,7 @@ const std::string MoreJoints =
     " Please provide more Joints as Total Joints are less than Total Members.";
 
 struct JointCase {
-    const char *name;
+    const char* name;
     Texts types;
     Texts expected;
 };
@@ -80,7 +80,7 @@ const JointCase jointCases[] = {
 };
 
 TEST(JointCheck, EdgeCasesGiveTheirMessagesInOrder) {
-    for (const auto &c : jointCases) {
+    for (const auto& c : jointCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(jointMessages(joints(c.types)), c.expected);
     }
@@ -95,7 +95,7 @@ TEST(JointCheck, ReadsFieldsAcrossLineEndsAndQuotedCommas) {
 }
 
 struct MemberCase {
-    const char *name;
+    const char* name;
     int joints;
     int members;
     Texts expected;
@@ -111,7 +111,7 @@ const MemberCase memberCases[] = {
 };
 
 TEST(MemberCheck, ComparesTheRecordCounts) {
-    for (const auto &c : memberCases) {
+    for (const auto& c : memberCases) {
         SCOPED_TRACE(c.name);
         Texts types(c.joints, "Fixed");
         EXPECT_EQ(memberMessages(joints(types), members(c.members)), c.expected);

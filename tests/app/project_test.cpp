@@ -94,17 +94,17 @@ TEST(ProjectRead, OnlyTheFirstLettersOfTheHeadingsCount) {
 TEST(ProjectRead, RefusesTextThatIsNoProjectOrEndsEarly) {
     const std::string g = golden();
     // The golden file cut just after the given text.
-    auto cutAfter = [&g](const std::string &marker) {
+    auto cutAfter = [&g](const std::string& marker) {
         std::size_t at = g.find(marker);
         EXPECT_NE(at, std::string::npos) << marker;
         return g.substr(0, at + marker.size());
     };
     const std::string warning(project::WarningLine);
     struct Case {
-        const char *name;
+        const char* name;
         std::string text;
         project::Problem problem;
-        const char *section;
+        const char* section;
     };
     const Case cases[] = {
         {"empty", "", project::Problem::NotProject, ""},
@@ -130,7 +130,7 @@ TEST(ProjectRead, RefusesTextThatIsNoProjectOrEndsEarly) {
         {"dimensions heading without its line end", cutAfter("BEAM DIMENSIONS"),
          project::Problem::None, ""},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         project::Reading r = project::read(c.text);
         EXPECT_EQ(r.problem, c.problem);

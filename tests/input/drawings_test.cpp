@@ -8,29 +8,29 @@ using namespace corvane::input;
 
 namespace {
 
-Record member(const char *n, const char *L) {
+Record member(const char* n, const char* L) {
     return {n, "205", "0.5", L, "None"};
 }
-Record joint(const char *n, const char *type) {
+Record joint(const char* n, const char* type) {
     return {n, type, "None"};
 }
 
-bool hasLine(const Drawing &d, Line l) {
+bool hasLine(const Drawing& d, Line l) {
     return std::find(d.lines.begin(), d.lines.end(), l) != d.lines.end();
 }
-int linesAtX(const Drawing &d, double x) {
-    return static_cast<int>(std::count_if(d.lines.begin(), d.lines.end(), [x](const Line &l) {
+int linesAtX(const Drawing& d, double x) {
+    return static_cast<int>(std::count_if(d.lines.begin(), d.lines.end(), [x](const Line& l) {
         return l.x1 >= x - 50.5 && l.x1 <= x + 50.5 && l.x2 >= x - 50.5 && l.x2 <= x + 50.5;
     }));
 }
 
 TEST(JointSymbol, EachTypeDrawsItsOwnSymbolAndUnknownWordsNothing) {
     struct Case {
-        const char *type;
+        const char* type;
         std::size_t lines, circles;
     } cases[] = {{"Fixed", 2 + 13, 0}, {"Continuous", 3, 0}, {"Pin Jointed", 3, 99},
                  {"Cantilever", 0, 0}, {"fixed", 0, 0},      {"Pin jointed", 0, 0}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         Drawing d;
         drawJoint(d, c.type, 1000, 2000);
@@ -77,7 +77,7 @@ TEST(StructureDiagram, JointsStandAtTheScaledRunningLengthTheFirstAt100) {
 
 TEST(StructureDiagram, EdgeCasesDrawWithoutFailing) {
     struct Case {
-        const char *name;
+        const char* name;
         std::vector<Record> joints, members;
         double w, h;
         std::size_t lines;
@@ -101,12 +101,13 @@ TEST(StructureDiagram, EdgeCasesDrawWithoutFailing) {
          3100},
         {"negative window", {}, {member("1", "5")}, -10, -10, 1, -400},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Drawing d = drawStructure(c.joints, c.members, c.w, c.h);
         ASSERT_EQ(d.lines.size(), c.lines);
-        if (c.lines)
+        if (c.lines) {
             EXPECT_EQ(d.lines[0].y1, c.beamY);
+        }
         EXPECT_EQ(d.text.size(), 1 + (c.members.size() + 1) / 2);
     }
 }
@@ -135,7 +136,7 @@ TEST(PointLoadDrawing, ArrowOnTheMemberAndLegend) {
 
 TEST(PointLoadDrawing, ZeroLoadKeepsThePreviousDrawingAndNoScaleDrawsOnlyTheLegend) {
     std::vector<Record> members{member("1", "6"), member("2", "0")};
-    for (const char *p : {"", "0", "-", "."})
+    for (const char* p : {"", "0", "-", "."})
         EXPECT_FALSE(drawPointLoad("1", p, 1, members)) << p;
     for (int m : {0, 2, 3}) {
         auto d = drawPointLoad("1", "5", m, members);
@@ -151,7 +152,7 @@ TEST(DistributedLoadDrawing, TrapezoidHatchedEveryHundredthOfTheMember) {
     ASSERT_TRUE(d);
     const double s = 2935.0 / 6, x0 = s * 1.5 + 100, x1 = x0 + s * 3;
     std::vector<Line> hatch, outline;
-    for (const Line &l : d->lines)
+    for (const Line& l : d->lines)
         (l.color == DarkBlue ? hatch : outline).push_back(l);
     ASSERT_EQ(hatch.size(), 51u); // 1467.5 twips in steps of 29.35, both ends included
     EXPECT_DOUBLE_EQ(hatch.front().x1, x0);
@@ -180,7 +181,7 @@ TEST(DistributedLoadDrawing, EdgeCases) {
     // Both intensities zero: edges without height.
     auto flat = drawDistributedLoad("0", "6", "0", "0", 1, members);
     ASSERT_TRUE(flat);
-    for (const Line &l : flat->lines)
+    for (const Line& l : flat->lines)
         EXPECT_EQ(l.y2, 700);
     // No member to scale by: legend alone.
     auto none = drawDistributedLoad("0", "6", "1", "1", 0, {});

@@ -23,7 +23,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
     input::ListFile list(int fields) { return {dir / "Joint.txt", dir / "Joint.tmp", fields}; }
-    void put(const std::string &text) { workfiles::writeAll(dir / "Joint.txt", text); }
+    void put(const std::string& text) { workfiles::writeAll(dir / "Joint.txt", text); }
     std::string got() { return workfiles::readAll(dir / "Joint.txt"); }
     fs::path dir;
 };
@@ -34,7 +34,7 @@ const std::string ThreeJoints = " 1,Cantilever,\"None\"\r\n"
 
 TEST_F(ListFileTest, InsertPlacesTheLineAfterTheGivenRecordAndCopiesTheRestAsRead) {
     struct Case {
-        const char *name;
+        const char* name;
         std::string before;
         int after;
         std::string expected;
@@ -57,7 +57,7 @@ TEST_F(ListFileTest, InsertPlacesTheLineAfterTheGivenRecordAndCopiesTheRestAsRea
         {"empty description and bare line ends", "1,Fixed,\"\"\n2,Fixed,\"x\"", 2,
          "1,Fixed,\"\"\r\n2,Fixed,\"x\"\r\n 1,Fixed,\"None\"\r\n"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         put(c.before);
         input::insertAfter(list(3), c.after, " 1,Fixed,\"None\"");
@@ -69,7 +69,7 @@ TEST_F(ListFileTest, InsertPlacesTheLineAfterTheGivenRecordAndCopiesTheRestAsRea
 
 TEST_F(ListFileTest, RemoveDropsOneRecordAndRenumbersOnlyWhenAsked) {
     struct Case {
-        const char *name;
+        const char* name;
         int position;
         bool renumber;
         bool removed;
@@ -86,7 +86,7 @@ TEST_F(ListFileTest, RemoveDropsOneRecordAndRenumbersOnlyWhenAsked) {
         {"no such record", 4, true, false, ThreeJoints},
         {"no selection", 0, true, false, ThreeJoints},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         put(ThreeJoints);
         EXPECT_EQ(input::removeAt(list(3), c.position, c.renumber), c.removed);
@@ -117,11 +117,11 @@ TEST_F(ListFileTest, MissingFileReadsAsNoRecordsAndInsertCreatesIt) {
 
 TEST(RowText, BlankSignsTheRecordNumber) {
     struct Case {
-        const char *field;
-        const char *expected;
+        const char* field;
+        const char* expected;
     } cases[] = {{"3", "Joint  3"}, {" 12", "Joint  12"}, {"-1", "Joint -1"},
                  {"x", "Joint  0"}, {"", "Joint  0"},     {"2.5", "Joint  2.5"}};
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.field);
         EXPECT_EQ(input::rowText("Joint ", c.field), c.expected);
     }

@@ -14,9 +14,9 @@ using corvane::platform::Chart;
 
 namespace {
 // Feeds a plot the way the diagram windows do: every member per point, then one redraw.
-void plot(Chart &chart, const std::vector<QPointF> &points) {
+void plot(Chart& chart, const std::vector<QPointF>& points) {
     int p = 0;
-    for (const QPointF &pt : points) {
+    for (const QPointF& pt : points) {
         chart.AutoInc(0);
         chart.NumPoints(int(points.size()));
         chart.ThisPoint(++p);
@@ -66,7 +66,7 @@ private slots:
 
     void scalesSpanTheCurveAndZero() {
         struct Case {
-            const char *name;
+            const char* name;
             std::vector<QPointF> points;
             double xMin, xMax;
         } cases[] = {
@@ -75,11 +75,11 @@ private slots:
             {"crossing zero", {{0, -40}, {5, 25}, {10, -3}}, 0, 10},
             {"all zero", {{0, 0}, {3, 0}}, 0, 3},
         };
-        for (const Case &c : cases) {
+        for (const Case& c : cases) {
             Chart chart(nullptr, "Graph1", "t", "x", "y");
             plot(chart, c.points);
             double lo = 0, hi = 0;
-            for (const QPointF &p : c.points) {
+            for (const QPointF& p : c.points) {
                 lo = std::min(lo, p.y());
                 hi = std::max(hi, p.y());
             }
@@ -87,6 +87,25 @@ private slots:
             QVERIFY2(chart.yAxis()->min() < chart.yAxis()->max(), c.name);
             QCOMPARE(chart.xAxis()->min(), c.xMin);
             QCOMPARE(chart.xAxis()->max(), c.xMax);
+        }
+    }
+
+    void bothAxesCarryTheirTitlesUnlessTheChartIsSmall() {
+        Chart chart(nullptr, "Graph1", "Shear vs. Span", "Distance", "Shear Force");
+        chart.show();
+        struct Case {
+            QSize size;
+            QString x, y;
+        } cases[] = {
+            {{500, 300}, "Distance", "Shear Force"},
+            {{280, 110}, "", ""},
+            {{600, 400}, "Distance", "Shear Force"},
+        };
+        for (const Case& c : cases) {
+            chart.resize(c.size);
+            QCOMPARE(chart.xAxis()->titleText(), c.x);
+            QCOMPARE(chart.yAxis()->titleText(), c.y);
+            QCOMPARE(chart.size(), c.size);
         }
     }
 

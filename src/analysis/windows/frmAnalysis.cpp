@@ -19,12 +19,12 @@
 namespace corvane::analysis {
 
 namespace {
-std::string latin1(const QString &text) {
+std::string latin1(const QString& text) {
     return text.toLatin1().toStdString();
 }
 } // namespace
 
-frmAnalysis::frmAnalysis(app::Session &session, app::Forms &forms)
+frmAnalysis::frmAnalysis(app::Session& session, app::Forms& forms)
     : app::Form(session, forms, "frmAnalysis", "Corvane Analysis") {
     cmdAnalyse = new QPushButton("&Analyse", this);
     cmdAnalyse->setObjectName("cmdAnalyse");
@@ -53,7 +53,7 @@ frmAnalysis::frmAnalysis(app::Session &session, app::Forms &forms)
 }
 
 void frmAnalysis::Form_Load() {
-    if (QMdiSubWindow *f = frame())
+    if (QMdiSubWindow* f = frame())
         f->setGeometry(0, 0, platform::px(4755), platform::px(4020));
     else
         setGeometry(0, 0, platform::px(4755), platform::px(4020));
@@ -73,18 +73,18 @@ void frmAnalysis::Form_Resize() {
     platform::place(PBAnalysis, left, 50, std::max(0.0, outerWidth - left - 300), bar.height());
 }
 
-void frmAnalysis::refuse(const std::string &message) {
+void frmAnalysis::refuse(const std::string& message) {
     session.services.messages.show(this, QString::fromLatin1(message), platform::vbExclamation,
                                    "Corvane");
 }
 
-void frmAnalysis::FindMxSx(int SpanNumber, double PointX, std::string &MomentAtPoint,
-                           std::string &ShearAtPoint, std::string_view EvaluationMode,
-                           std::vector<double> &StationMoment, std::vector<double> &StationShear,
-                           const std::vector<double> &MemberLength,
-                           const std::vector<double> &EndMoment, const std::vector<int> &JointType,
+void frmAnalysis::FindMxSx(int SpanNumber, double PointX, std::string& MomentAtPoint,
+                           std::string& ShearAtPoint, std::string_view EvaluationMode,
+                           std::vector<double>& StationMoment, std::vector<double>& StationShear,
+                           const std::vector<double>& MemberLength,
+                           const std::vector<double>& EndMoment, const std::vector<int>& JointType,
                            int JointCount) {
-    results::frmOptions &options = forms.frmOptions();
+    results::frmOptions& options = forms.frmOptions();
     const int sections = sectionsSetting(latin1(options.txtDivision->text()));
     options.Hide();
     findMxSx(session.workDir, sections, SpanNumber, PointX, MomentAtPoint, ShearAtPoint,
@@ -93,11 +93,11 @@ void frmAnalysis::FindMxSx(int SpanNumber, double PointX, std::string &MomentAtP
 }
 
 void frmAnalysis::cmdAnalyse_Click() {
-    const auto &folder = session.workDir;
+    const auto& folder = session.workDir;
     PBAnalysis->setValue(0);
 
     // Enabled before the checks, so they stay enabled when the checks stop the run.
-    app::frmCorvane &main = forms.frmCorvane();
+    app::frmCorvane& main = forms.frmCorvane();
     main.mnuContinuous->setEnabled(true);
     main.mnuSingle->setEnabled(true);
 
@@ -111,7 +111,7 @@ void frmAnalysis::cmdAnalyse_Click() {
     // Values a project file or a half-typed setting can carry would divide by zero or never
     // converge: refuse them before the first file is written.
     {
-        results::frmOptions &options = forms.frmOptions();
+        results::frmOptions& options = forms.frmOptions();
         const auto problem = checkInputs(folder, latin1(options.txtDivision->text()),
                                          latin1(options.txtPlaces->text()));
         if (problem) {

@@ -15,7 +15,7 @@ namespace corvane::analysis {
 class frmAnalysis : public app::Form {
     Q_OBJECT
 public:
-    frmAnalysis(app::Session &session, app::Forms &forms);
+    frmAnalysis(app::Session& session, app::Forms& forms);
 
     void Form_Load() override;
     void Form_Resize() override;
@@ -24,18 +24,18 @@ public:
     // The moment and shear evaluation: mode "N" every station of every member, mode "Y" the
     // one point PointX of member SpanNumber. Reads the sections setting and hides the options
     // window on every call.
-    void FindMxSx(int SpanNumber, double PointX, std::string &MomentAtPoint,
-                  std::string &ShearAtPoint, std::string_view EvaluationMode,
-                  std::vector<double> &StationMoment, std::vector<double> &StationShear,
-                  const std::vector<double> &MemberLength, const std::vector<double> &EndMoment,
-                  const std::vector<int> &JointType, int JointCount);
+    void FindMxSx(int SpanNumber, double PointX, std::string& MomentAtPoint,
+                  std::string& ShearAtPoint, std::string_view EvaluationMode,
+                  std::vector<double>& StationMoment, std::vector<double>& StationShear,
+                  const std::vector<double>& MemberLength, const std::vector<double>& EndMoment,
+                  const std::vector<int>& JointType, int JointCount);
 
-    QPushButton *cmdAnalyse;
-    QTextEdit *txtCVResults;
-    QProgressBar *PBAnalysis;
+    QPushButton* cmdAnalyse;
+    QTextEdit* txtCVResults;
+    QProgressBar* PBAnalysis;
 
 private:
-    void refuse(const std::string &message);
+    void refuse(const std::string& message);
 };
 
 } // namespace corvane::analysis

@@ -7,21 +7,21 @@
 
 namespace corvane::app {
 
-Form::Form(Session &session, Forms &forms, const QString &name, const QString &caption)
+Form::Form(Session& session, Forms& forms, const QString& name, const QString& caption)
     : session(session), forms(forms) {
     setObjectName(name);
     setWindowTitle(caption);
 }
 
-QMdiSubWindow *Form::frame() const {
-    return qobject_cast<QMdiSubWindow *>(parentWidget());
+QMdiSubWindow* Form::frame() const {
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
 }
 
 void Form::Show() {
-    if (auto *f = frame()) {
+    if (auto* f = frame()) {
         f->show();
         show();
-        if (auto *area = f->mdiArea())
+        if (auto* area = f->mdiArea())
             area->setActiveSubWindow(f);
         f->raise();
     } else {
@@ -32,21 +32,21 @@ void Form::Show() {
 }
 
 void Form::Hide() {
-    if (auto *f = frame())
+    if (auto* f = frame())
         f->hide();
     else
         hide();
 }
 
 bool Form::isShown() const {
-    if (auto *f = frame())
+    if (auto* f = frame())
         return f->isVisible();
     return isVisible();
 }
 
 void Form::setDesignClientSize(double width, double height) {
     resize(platform::px(width), platform::px(height));
-    if (auto *f = frame())
+    if (auto* f = frame())
         f->adjustSize();
 }
 
@@ -57,7 +57,7 @@ double Form::ScaleHeight() const {
     return platform::twips(height());
 }
 
-void Form::resizeEvent(QResizeEvent *event) {
+void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
 }

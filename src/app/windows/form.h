@@ -14,13 +14,13 @@ class Forms;
 class Form : public QWidget {
     Q_OBJECT
 public:
-    Form(Session &session, Forms &forms, const QString &name, const QString &caption);
+    Form(Session& session, Forms& forms, const QString& name, const QString& caption);
 
     // Runs once, right after the window is created on its first reference.
     virtual void Form_Load() {}
     // Set cancel to non-zero to keep the window open.
-    virtual void Form_QueryUnload(int &cancel) { (void)cancel; }
-    virtual void Form_Unload(int &cancel) { (void)cancel; }
+    virtual void Form_QueryUnload(int& cancel) { (void)cancel; }
+    virtual void Form_Unload(int& cancel) { (void)cancel; }
     virtual void Form_Resize() {}
     // Every window but the print preview lives inside the main window.
     virtual bool isChild() const { return true; }
@@ -33,18 +33,18 @@ public:
     void Hide();
     bool isShown() const;
     // The main window's frame around a child window, or null.
-    QMdiSubWindow *frame() const;
+    QMdiSubWindow* frame() const;
 
     // The client area's size in twips as designed; the frame is added around it.
     void setDesignClientSize(double width, double height);
     double ScaleWidth() const;
     double ScaleHeight() const;
 
-    Session &session;
-    Forms &forms;
+    Session& session;
+    Forms& forms;
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    void resizeEvent(QResizeEvent* event) override;
 };
 
 } // namespace corvane::app

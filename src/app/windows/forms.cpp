@@ -31,9 +31,9 @@ namespace {
 // window's state at once.
 class FrameCloseFilter : public QObject {
 public:
-    FrameCloseFilter(Forms &forms, Form *form, QObject *parent)
+    FrameCloseFilter(Forms& forms, Form* form, QObject* parent)
         : QObject(parent), forms_(forms), form_(form) {}
-    bool eventFilter(QObject *, QEvent *event) override {
+    bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::Close || !forms_.isLoaded(form_))
             return false;
         event->ignore();
@@ -42,18 +42,18 @@ public:
     }
 
 private:
-    Forms &forms_;
-    Form *form_;
+    Forms& forms_;
+    Form* form_;
 };
 } // namespace
 
-Forms::Forms(Session &session) : session_(session) {}
+Forms::Forms(Session& session) : session_(session) {}
 
 Forms::~Forms() {
     while (!loaded_.empty()) {
-        Form *form = loaded_.back().form;
+        Form* form = loaded_.back().form;
         loaded_.pop_back();
-        if (auto *f = form->frame())
+        if (auto* f = form->frame())
             delete f;
         else
             delete form;
@@ -61,7 +61,7 @@ Forms::~Forms() {
     delete main_;
 }
 
-app::frmCorvane &Forms::frmCorvane() {
+app::frmCorvane& Forms::frmCorvane() {
     if (!main_) {
         main_ = new app::frmCorvane(session_, *this);
         main_->MDIForm_Load();
@@ -69,10 +69,10 @@ app::frmCorvane &Forms::frmCorvane() {
     return *main_;
 }
 
-void Forms::attach(Form *form) {
+void Forms::attach(Form* form) {
     if (!form->isChild())
         return;
-    QMdiSubWindow *frame = frmCorvane().mdiArea()->addSubWindow(form, form->frameFlags());
+    QMdiSubWindow* frame = frmCorvane().mdiArea()->addSubWindow(form, form->frameFlags());
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
     frame->installEventFilter(new FrameCloseFilter(*this, form, frame));
     frame->adjustSize();
@@ -81,25 +81,25 @@ void Forms::attach(Form *form) {
         frame->setFixedSize(frame->size());
 }
 
-bool Forms::isLoaded(const Form *form) const {
+bool Forms::isLoaded(const Form* form) const {
     return std::any_of(loaded_.begin(), loaded_.end(),
-                       [form](const Entry &e) { return e.form == form; });
+                       [form](const Entry& e) { return e.form == form; });
 }
 
-std::vector<Form *> Forms::newestFirst() const {
-    std::vector<Form *> result;
+std::vector<Form*> Forms::newestFirst() const {
+    std::vector<Form*> result;
     for (auto it = loaded_.rbegin(); it != loaded_.rend(); ++it)
         result.push_back(it->form);
     return result;
 }
 
-void Forms::forget(Form *form) {
+void Forms::forget(Form* form) {
     loaded_.erase(std::remove_if(loaded_.begin(), loaded_.end(),
-                                 [form](const Entry &e) { return e.form == form; }),
+                                 [form](const Entry& e) { return e.form == form; }),
                   loaded_.end());
 }
 
-bool Forms::unload(Form &form) {
+bool Forms::unload(Form& form) {
     if (!isLoaded(&form))
         return true;
     int cancel = 0;
@@ -110,7 +110,7 @@ bool Forms::unload(Form &form) {
     if (cancel)
         return false;
     forget(&form);
-    if (QMdiSubWindow *f = form.frame()) {
+    if (QMdiSubWindow* f = form.frame()) {
         delete f;
     } else {
         delete &form;
@@ -118,7 +118,7 @@ bool Forms::unload(Form &form) {
     return true;
 }
 
-bool Forms::closeRequested(Form &form) {
+bool Forms::closeRequested(Form& form) {
     int cancel = 0;
     form.Form_QueryUnload(cancel);
     if (!cancel)
@@ -128,7 +128,7 @@ bool Forms::closeRequested(Form &form) {
     // The frame is being closed from its own event: forget the window now, delete it once
     // the event is done.
     forget(&form);
-    if (QMdiSubWindow *f = form.frame()) {
+    if (QMdiSubWindow* f = form.frame()) {
         f->hide();
         f->deleteLater();
     } else {
@@ -142,55 +142,55 @@ bool Forms::unloadChildren() {
     bool all = true;
     // A window's unload events may close other windows: each one is looked up again before
     // it is touched.
-    for (Form *form : newestFirst())
+    for (Form* form : newestFirst())
         if (isLoaded(form) && form->isChild() && !unload(*form))
             all = false;
     return all;
 }
 
-input::frmTitle &Forms::frmTitle() {
+input::frmTitle& Forms::frmTitle() {
     return refer<input::frmTitle>();
 }
-input::frmJoints &Forms::frmJoints() {
+input::frmJoints& Forms::frmJoints() {
     return refer<input::frmJoints>();
 }
-input::frmMembers &Forms::frmMembers() {
+input::frmMembers& Forms::frmMembers() {
     return refer<input::frmMembers>();
 }
-input::frmDiagram &Forms::frmDiagram() {
+input::frmDiagram& Forms::frmDiagram() {
     return refer<input::frmDiagram>();
 }
-input::frmPoint &Forms::frmPoint() {
+input::frmPoint& Forms::frmPoint() {
     return refer<input::frmPoint>();
 }
-input::frmUDL &Forms::frmUDL() {
+input::frmUDL& Forms::frmUDL() {
     return refer<input::frmUDL>();
 }
-analysis::frmAnalysis &Forms::frmAnalysis() {
+analysis::frmAnalysis& Forms::frmAnalysis() {
     return refer<analysis::frmAnalysis>();
 }
-results::frmOptions &Forms::frmOptions() {
+results::frmOptions& Forms::frmOptions() {
     return refer<results::frmOptions>();
 }
-results::frmContinuousMD &Forms::frmContinuousMD() {
+results::frmContinuousMD& Forms::frmContinuousMD() {
     return refer<results::frmContinuousMD>();
 }
-results::frmContinuousS &Forms::frmContinuousS() {
+results::frmContinuousS& Forms::frmContinuousS() {
     return refer<results::frmContinuousS>();
 }
-results::frmMoment1 &Forms::frmMoment1() {
+results::frmMoment1& Forms::frmMoment1() {
     return refer<results::frmMoment1>();
 }
-results::frmShear1 &Forms::frmShear1() {
+results::frmShear1& Forms::frmShear1() {
     return refer<results::frmShear1>();
 }
-results::frmBMData &Forms::frmBMData() {
+results::frmBMData& Forms::frmBMData() {
     return refer<results::frmBMData>();
 }
-results::frmSData &Forms::frmSData() {
+results::frmSData& Forms::frmSData() {
     return refer<results::frmSData>();
 }
-report::frmReport &Forms::frmReport() {
+report::frmReport& Forms::frmReport() {
     return refer<report::frmReport>();
 }
 

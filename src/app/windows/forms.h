@@ -39,70 +39,70 @@ namespace corvane::app {
 
 class Forms {
 public:
-    explicit Forms(Session &session);
+    explicit Forms(Session& session);
     ~Forms();
-    Forms(const Forms &) = delete;
-    Forms &operator=(const Forms &) = delete;
+    Forms(const Forms&) = delete;
+    Forms& operator=(const Forms&) = delete;
 
-    app::frmCorvane &frmCorvane();
-    input::frmTitle &frmTitle();
-    input::frmJoints &frmJoints();
-    input::frmMembers &frmMembers();
-    input::frmDiagram &frmDiagram();
-    input::frmPoint &frmPoint();
-    input::frmUDL &frmUDL();
-    analysis::frmAnalysis &frmAnalysis();
-    results::frmOptions &frmOptions();
-    results::frmContinuousMD &frmContinuousMD();
-    results::frmContinuousS &frmContinuousS();
-    results::frmMoment1 &frmMoment1();
-    results::frmShear1 &frmShear1();
-    results::frmBMData &frmBMData();
-    results::frmSData &frmSData();
-    report::frmReport &frmReport();
+    app::frmCorvane& frmCorvane();
+    input::frmTitle& frmTitle();
+    input::frmJoints& frmJoints();
+    input::frmMembers& frmMembers();
+    input::frmDiagram& frmDiagram();
+    input::frmPoint& frmPoint();
+    input::frmUDL& frmUDL();
+    analysis::frmAnalysis& frmAnalysis();
+    results::frmOptions& frmOptions();
+    results::frmContinuousMD& frmContinuousMD();
+    results::frmContinuousS& frmContinuousS();
+    results::frmMoment1& frmMoment1();
+    results::frmShear1& frmShear1();
+    results::frmBMData& frmBMData();
+    results::frmSData& frmSData();
+    report::frmReport& frmReport();
 
     // Any window by its class, created and loaded on its first reference and, for a child of
     // the main window, shown.
-    template <class T> T &refer();
+    template <class T> T& refer();
 
     // The window if it is loaded, without loading it.
-    template <class T> T *loadedOrNull() const {
-        for (const auto &entry : loaded_)
+    template <class T> T* loadedOrNull() const {
+        for (const auto& entry : loaded_)
             if (entry.type == typeid(T))
-                return static_cast<T *>(entry.form);
+                return static_cast<T*>(entry.form);
         return nullptr;
     }
-    bool isLoaded(const Form *form) const;
+    bool isLoaded(const Form* form) const;
     // Loaded windows, the most recently loaded first.
-    std::vector<Form *> newestFirst() const;
+    std::vector<Form*> newestFirst() const;
 
     // Runs the window's unload events and, unless one cancelled, deletes it at once: the next
     // reference creates it anew. False when cancelled.
-    bool unload(Form &form);
+    bool unload(Form& form);
     // Closes every child window of the main window, newest first; other top-level windows
     // stay. False when a child refused to close.
     bool unloadChildren();
 
     // Called when the user closes a child's frame.
-    bool closeRequested(Form &form);
+    bool closeRequested(Form& form);
 
 private:
-    void attach(Form *form);
-    void forget(Form *form);
+    void attach(Form* form);
+    void forget(Form* form);
 
     struct Entry {
         std::type_index type;
-        Form *form;
+        Form* form;
     };
-    Session &session_;
-    app::frmCorvane *main_ = nullptr;
+    Session& session_;
+    app::frmCorvane* main_ = nullptr;
     std::vector<Entry> loaded_;
 };
 
-template <class T> T &Forms::refer() {
-    if (T *form = loadedOrNull<T>())
+template <class T> T& Forms::refer() {
+    if (T* form = loadedOrNull<T>())
         return *form;
-    T *form = new T(session_, *this);
+    T* form = new T(session_, *this);
     loaded_.push_back({typeid(T), form});
     attach(form);
     form->Form_Load();

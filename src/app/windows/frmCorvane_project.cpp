@@ -73,10 +73,12 @@ bool frmCorvane::saveProject(const QString& fileName) {
     else
         saved = workfiles::writeReplacing(diskPath(fileName), text, &reason);
     if (!saved) {
-        session.services.messages.show(this,
-                                       QStringLiteral("The project could not be saved to %1:\n%2.")
-                                           .arg(fileName, QString::fromStdString(reason)),
-                                       platform::vbExclamation, "Corvane");
+        QString why = QString::fromStdString(reason);
+        if (!why.isEmpty())
+            why[0] = why[0].toUpper();
+        session.services.messages.show(
+            this, QStringLiteral("The project could not be saved to %1:\n%2.").arg(fileName, why),
+            platform::vbExclamation, "Corvane");
         return false;
     }
     session.ProjectModified = 0;

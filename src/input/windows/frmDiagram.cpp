@@ -30,6 +30,7 @@ void paint(platform::PictureBox& box, const Drawing& drawing) {
 
 frmDiagram::frmDiagram(app::Session& session, app::Forms& forms)
     : app::Form(session, forms, "frmDiagram", "Joints and Members Diagram") {
+    setFont(platform::designFont("MS Sans Serif", 8));
     picContBeam = new platform::PictureBox(this, "picContBeam");
     picContBeam->setFont(platform::designFont("Times New Roman", 8.25, true));
     cmdReport = new QPushButton("Add To Repor&t", this);

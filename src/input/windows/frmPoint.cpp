@@ -31,6 +31,7 @@ frmPoint::frmPoint(app::Session& session, app::Forms& forms)
         return l;
     };
     picPt = new platform::PictureBox(this, "picPt");
+    picPt->setFocusPolicy(Qt::StrongFocus);
     lblMember = label("lblMember", "Member");
     cboMember = new QComboBox(this);
     cboMember->setObjectName("cboMember");
@@ -74,7 +75,8 @@ frmPoint::frmPoint(app::Session& session, app::Forms& forms)
     setTabOrder(txtPtD, cmdAdd);
     setTabOrder(cmdAdd, cmdRemove);
     setTabOrder(cmdRemove, cmdReport);
-    setTabOrder(cmdReport, ListView1);
+    setTabOrder(cmdReport, picPt);
+    setTabOrder(picPt, ListView1);
 
     connect(cboMember, &QComboBox::currentIndexChanged, this, [this] { cboMember_Click(); });
     for (platform::TextBox* box : {txtPtA, txtPtLoad, txtPtD})

@@ -1,25 +1,25 @@
 #include "input/windows/frmTitle.h"
 
+#include "input/windows/gotfocus.h"
+
 #include "platform/twips.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 
 namespace corvane::input {
 
 namespace {
-QLabel *label(QWidget *parent, const char *name, const QString &caption, double top) {
-    auto *l = new QLabel(caption, parent);
+QLabel* label(QWidget* parent, const char* name, const QString& caption, double top) {
+    auto* l = new QLabel(caption, parent);
     l->setObjectName(name);
     l->setFont(platform::designFont("Times New Roman", 9.75));
     platform::place(l, 120, top, 1095, 285);
     return l;
 }
 
-platform::TextBox *box(QWidget *parent, const char *name, const QString &text, double top) {
-    auto *t = new platform::TextBox(parent, name);
+platform::TextBox* box(QWidget* parent, const char* name, const QString& text, double top) {
+    auto* t = new platform::TextBox(parent, name);
     t->setText(text);
     // A double quote would end the quoted title early when the project file is read back.
     t->setRefusedChars("\"");
@@ -29,7 +29,7 @@ platform::TextBox *box(QWidget *parent, const char *name, const QString &text, d
 }
 } // namespace
 
-frmTitle::frmTitle(app::Session &session, app::Forms &forms)
+frmTitle::frmTitle(app::Session& session, app::Forms& forms)
     : app::Form(session, forms, "frmTitle", "Title") {
     // Created in tab order: each label before its box, the button last.
     lblProject = label(this, "lblProject", "Project Title", 120);
@@ -54,9 +54,9 @@ frmTitle::frmTitle(app::Session &session, app::Forms &forms)
     connect(txtDesigner, &QLineEdit::textChanged, this, &frmTitle::txtDesigner_Change);
     connect(txtBeamName, &QLineEdit::textChanged, this, &frmTitle::txtBeamName_Change);
     connect(cmdOK, &QPushButton::clicked, this, &frmTitle::cmdOK_Click);
-    for (QWidget *w : {static_cast<QWidget *>(txtProject), static_cast<QWidget *>(txtDesigner),
-                       static_cast<QWidget *>(txtBeamName)})
-        w->installEventFilter(this);
+    onGotFocus(txtProject, [this] { txtProject_GotFocus(); });
+    onGotFocus(txtDesigner, [this] { txtDesigner_GotFocus(); });
+    onGotFocus(txtBeamName, [this] { txtBeamName_GotFocus(); });
 }
 
 // A fixed tool window: a title bar with its close button, no minimise or maximise.
@@ -87,31 +87,6 @@ void frmTitle::txtDesigner_GotFocus() {
 }
 void frmTitle::txtBeamName_GotFocus() {
     txtBeamName->setSelection(0, txtBeamName->text().size());
-}
-
-bool frmTitle::eventFilter(QObject *watched, QEvent *event) {
-    auto gotFocus = [this, watched] {
-        if (watched == txtProject)
-            txtProject_GotFocus();
-        else if (watched == txtDesigner)
-            txtDesigner_GotFocus();
-        else if (watched == txtBeamName)
-            txtBeamName_GotFocus();
-    };
-    if (event->type() == QEvent::FocusIn) {
-        gotFocus();
-        if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
-            selectOnRelease_ = watched;
-    } else if (event->type() == QEvent::MouseButtonRelease && selectOnRelease_ == watched) {
-        selectOnRelease_ = nullptr;
-        // After the box has handled the release, so that nothing moves the caret again.
-        bool handled = watched->event(event);
-        gotFocus();
-        return handled;
-    } else if (event->type() == QEvent::FocusOut && selectOnRelease_ == watched) {
-        selectOnRelease_ = nullptr;
-    }
-    return app::Form::eventFilter(watched, event);
 }
 
 } // namespace corvane::input

@@ -11,7 +11,7 @@ namespace corvane::input {
 class frmTitle : public app::Form {
     Q_OBJECT
 public:
-    frmTitle(app::Session &session, app::Forms &forms);
+    frmTitle(app::Session& session, app::Forms& forms);
 
     Qt::WindowFlags frameFlags() const override;
 
@@ -23,21 +23,13 @@ public:
     void txtDesigner_GotFocus();
     void txtBeamName_GotFocus();
 
-    QLabel *lblProject;
-    platform::TextBox *txtProject;
-    QLabel *lblDesigner;
-    platform::TextBox *txtDesigner;
-    QLabel *lblBeamName;
-    platform::TextBox *txtBeamName;
-    QPushButton *cmdOK;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    // A box that got the focus from a click selects its text once the click is done, or the
-    // click would put the caret back.
-    QObject *selectOnRelease_ = nullptr;
+    QLabel* lblProject;
+    platform::TextBox* txtProject;
+    QLabel* lblDesigner;
+    platform::TextBox* txtDesigner;
+    QLabel* lblBeamName;
+    platform::TextBox* txtBeamName;
+    QPushButton* cmdOK;
 };
 
 } // namespace corvane::input

@@ -82,6 +82,7 @@ frmUDL::frmUDL(app::Session& session, app::Forms& forms)
         return b;
     };
     picUDL = new platform::PictureBox(this, "picUDL");
+    picUDL->setFocusPolicy(Qt::StrongFocus);
     lblMember = label("lblMember", "&Member");
     cboMember = new QComboBox(this);
     cboMember->setObjectName("cboMember");
@@ -112,21 +113,23 @@ frmUDL::frmUDL(app::Session& session, app::Forms& forms)
     lblUDLD->setBuddy(txtUDLD);
 
     place(picUDL, 120, 120, 3135, 1575);
-    const double rows[3] = {1800, 2700, 3600};
-    place(lblMember, 120, rows[0], 1440, 450);
-    place(cboMember, 120, rows[0] + 470, 1440, 315);
-    place(lblUdlA, 1740, rows[0], 1440, 450);
-    place(txtUdlA, 1740, rows[0] + 470, 1425, 315);
-    place(cmdPlus, 3180, rows[0] + 500, 75, 255);
-    place(lblUDLB, 120, rows[1], 1440, 450);
-    place(txtUDLB, 120, rows[1] + 470, 1425, 315);
-    place(cmdL, 1560, rows[1] + 500, 75, 255);
-    place(lblUDLw1, 1740, rows[1], 1440, 450);
-    place(txtUDLw1, 1740, rows[1] + 470, 1440, 315);
-    place(lblUDLw2, 120, rows[2], 1440, 450);
-    place(txtUDLw2, 120, rows[2] + 470, 1440, 315);
-    place(lblUDLD, 1740, rows[2], 1440, 450);
-    place(txtUDLD, 1740, rows[2] + 470, 1515, 315);
+    // Labels stand above their boxes, up to three lines high, bottom-aligned.
+    const double rows[3] = {1740, 2680, 3620};
+    const double labelHeight = 600, boxTop = 610;
+    place(lblMember, 120, rows[0], 1440, labelHeight);
+    place(cboMember, 120, rows[0] + boxTop, 1440, 315);
+    place(lblUdlA, 1740, rows[0], 1515, labelHeight);
+    place(txtUdlA, 1740, rows[0] + boxTop, 1425, 315);
+    place(cmdPlus, 3180, rows[0] + boxTop + 30, 75, 255);
+    place(lblUDLB, 120, rows[1], 1440, labelHeight);
+    place(txtUDLB, 120, rows[1] + boxTop, 1425, 315);
+    place(cmdL, 1560, rows[1] + boxTop + 30, 75, 255);
+    place(lblUDLw1, 1740, rows[1], 1515, labelHeight);
+    place(txtUDLw1, 1740, rows[1] + boxTop, 1515, 315);
+    place(lblUDLw2, 120, rows[2], 1440, labelHeight);
+    place(txtUDLw2, 120, rows[2] + boxTop, 1440, 315);
+    place(lblUDLD, 1740, rows[2], 1515, labelHeight);
+    place(txtUDLD, 1740, rows[2] + boxTop, 1515, 315);
     place(cmdAdd, 3420, 1200, 1215, 375);
     place(cmdRemove, 3420, 1695, 1215, 375);
     place(cmdReport, 3420, 2190, 1215, 375);

@@ -1,5 +1,6 @@
 #include "input/windows/listwindow.h"
 
+#include "platform/twips.h"
 #include "workfiles/names.h"
 
 namespace corvane::input {
@@ -7,6 +8,8 @@ namespace corvane::input {
 ListWindow::ListWindow(app::Session& session, app::Forms& forms, const QString& name,
                        const QString& caption, ListWindowSpec spec)
     : app::Form(session, forms, name, caption), spec_(std::move(spec)) {
+    // The controls' places were designed for this face and size.
+    setFont(platform::designFont("MS Sans Serif", 8));
     ListView1 = new platform::ListView(this, "ListView1");
     ListView1->setColumns(spec_.columns);
     cmdRemove = new QPushButton("< &Remove", this);

@@ -24,6 +24,9 @@ public:
     ListWindow(app::Session& session, app::Forms& forms, const QString& name,
                const QString& caption, ListWindowSpec spec);
 
+    // The controls are placed by hand: the window's own size is its designed one.
+    QSize sizeHint() const override { return size(); }
+
     // Fills the list from the working file; selects nothing.
     void FillList();
 

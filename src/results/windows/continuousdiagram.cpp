@@ -20,8 +20,8 @@ namespace corvane::results {
 using platform::place;
 using platform::px;
 
-ContinuousDiagram::ContinuousDiagram(app::Session &session, app::Forms &forms,
-                                     const ContinuousDesign &design)
+ContinuousDiagram::ContinuousDiagram(app::Session& session, app::Forms& forms,
+                                     const ContinuousDesign& design)
     : app::Form(session, forms, design.name, design.caption), design_(design) {
     List1 = new QListWidget(this);
     List1->setObjectName("List1");
@@ -52,7 +52,7 @@ ContinuousDiagram::ContinuousDiagram(app::Session &session, app::Forms &forms,
 }
 
 void ContinuousDiagram::Form_Load() {
-    if (QMdiSubWindow *f = frame())
+    if (QMdiSubWindow* f = frame())
         f->setGeometry(0, 0, px(8600), px(5000));
     else
         setGeometry(0, 0, px(8600), px(5000));
@@ -68,8 +68,8 @@ void ContinuousDiagram::List1_Click() {
 
 void ContinuousDiagram::cmdPlot_Click() {
     PB->setValue(0);
-    app::Forms &f = forms;
-    const QLabel *convention = design_.quantity == Quantity::Moment ? f.frmOptions().lblMOption
+    app::Forms& f = forms;
+    const QLabel* convention = design_.quantity == Quantity::Moment ? f.frmOptions().lblMOption
                                                                     : f.frmOptions().lblSOption;
     const int sign = plotSign(convention->text().toLatin1().toStdString());
     std::vector<int> members;

@@ -15,19 +15,19 @@ class Chart;
 namespace corvane::results {
 
 struct ContinuousDesign {
-    const char *name;
-    const char *caption;
-    const char *chart;
-    const char *title;
-    const char *progressBar;
-    const char *reportCaption;
+    const char* name;
+    const char* caption;
+    const char* chart;
+    const char* title;
+    const char* progressBar;
+    const char* reportCaption;
     Quantity quantity;
 };
 
 class ContinuousDiagram : public app::Form {
     Q_OBJECT
 public:
-    ContinuousDiagram(app::Session &session, app::Forms &forms, const ContinuousDesign &design);
+    ContinuousDiagram(app::Session& session, app::Forms& forms, const ContinuousDesign& design);
 
     void Form_Load() override;
     void Form_Resize() override;
@@ -36,14 +36,14 @@ public:
     void cmdReport_Click();
 
     // One item per member, several may be selected; every change of the selection re-plots.
-    QListWidget *List1;
-    platform::Chart *Graph1;
-    QPushButton *cmdPlot;
-    QPushButton *cmdReport;
-    QProgressBar *PB;
+    QListWidget* List1;
+    platform::Chart* Graph1;
+    QPushButton* cmdPlot;
+    QPushButton* cmdReport;
+    QProgressBar* PB;
 
 private:
-    const ContinuousDesign &design_;
+    const ContinuousDesign& design_;
 };
 
 } // namespace corvane::results

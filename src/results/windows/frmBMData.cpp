@@ -10,10 +10,10 @@ const ValueListDesign design{"frmBMData", "Bending Moment Values", "Bending Mome
                              Quantity::Moment};
 } // namespace
 
-frmBMData::frmBMData(app::Session &session, app::Forms &forms)
+frmBMData::frmBMData(app::Session& session, app::Forms& forms)
     : ValueList(session, forms, design) {}
 
-QComboBox *frmBMData::memberBox() {
+QComboBox* frmBMData::memberBox() {
     return forms.frmMoment1().cboMember;
 }
 

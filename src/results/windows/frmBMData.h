@@ -6,10 +6,10 @@ namespace corvane::results {
 class frmBMData : public ValueList {
     Q_OBJECT
 public:
-    frmBMData(app::Session &session, app::Forms &forms);
+    frmBMData(app::Session& session, app::Forms& forms);
 
 protected:
-    QComboBox *memberBox() override;
+    QComboBox* memberBox() override;
 };
 
 } // namespace corvane::results

@@ -9,7 +9,7 @@ const ContinuousDesign design{"frmContinuousMD", "Continuous Bending Moment Diag
                               Quantity::Moment};
 } // namespace
 
-frmContinuousMD::frmContinuousMD(app::Session &session, app::Forms &forms)
+frmContinuousMD::frmContinuousMD(app::Session& session, app::Forms& forms)
     : ContinuousDiagram(session, forms, design), GraphCMoment(Graph1), PBCBMD(PB) {}
 
 } // namespace corvane::results

@@ -6,10 +6,10 @@ namespace corvane::results {
 class frmContinuousMD : public ContinuousDiagram {
     Q_OBJECT
 public:
-    frmContinuousMD(app::Session &session, app::Forms &forms);
+    frmContinuousMD(app::Session& session, app::Forms& forms);
 
-    platform::Chart *const GraphCMoment;
-    QProgressBar *const PBCBMD;
+    platform::Chart* const GraphCMoment;
+    QProgressBar* const PBCBMD;
 };
 
 } // namespace corvane::results

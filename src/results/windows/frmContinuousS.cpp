@@ -9,7 +9,7 @@ const ContinuousDesign design{"frmContinuousS", "Continuous Shear Force Diagram"
                               Quantity::Shear};
 } // namespace
 
-frmContinuousS::frmContinuousS(app::Session &session, app::Forms &forms)
+frmContinuousS::frmContinuousS(app::Session& session, app::Forms& forms)
     : ContinuousDiagram(session, forms, design), GraphCshear(Graph1), PBCS(PB) {}
 
 } // namespace corvane::results

@@ -14,8 +14,8 @@ namespace corvane::results {
 class PictureBrowser : public QLabel {
     Q_OBJECT
 public:
-    explicit PictureBrowser(QWidget *parent, const QString &name);
-    void Navigate(const QString &path);
+    explicit PictureBrowser(QWidget* parent, const QString& name);
+    void Navigate(const QString& path);
     // The path last navigated to.
     QString LocationURL() const { return location_; }
 
@@ -26,7 +26,7 @@ private:
 class frmOptions : public app::Form {
     Q_OBJECT
 public:
-    frmOptions(app::Session &session, app::Forms &forms);
+    frmOptions(app::Session& session, app::Forms& forms);
 
     void Form_Load() override;
 
@@ -40,25 +40,25 @@ public:
     void txtPlaces_Change();
     void cmdOptionsOK_Click();
 
-    QLabel *lblBMD;
-    QLabel *lblSFD;
-    QGroupBox *fmOptions;
-    PictureBrowser *WebMoment;
-    PictureBrowser *WebShear;
-    QLabel *lblMOption;
-    QLabel *lblSOption;
-    QPushButton *cmdChangeM;
-    QPushButton *cmdChangeS;
-    QLabel *lblDivision;
-    platform::TextBox *txtDivision;
-    QLabel *lblDivision2;
-    QPushButton *cmdOptionsOK;
-    QLabel *lblPlaces;
-    platform::TextBox *txtPlaces;
-    QLabel *lblPlaces2;
+    QLabel* lblBMD;
+    QLabel* lblSFD;
+    QGroupBox* fmOptions;
+    PictureBrowser* WebMoment;
+    PictureBrowser* WebShear;
+    QLabel* lblMOption;
+    QLabel* lblSOption;
+    QPushButton* cmdChangeM;
+    QPushButton* cmdChangeS;
+    QLabel* lblDivision;
+    platform::TextBox* txtDivision;
+    QLabel* lblDivision2;
+    QPushButton* cmdOptionsOK;
+    QLabel* lblPlaces;
+    platform::TextBox* txtPlaces;
+    QLabel* lblPlaces2;
 
 private:
-    void showPicture(PictureBrowser *browser, const char *file);
+    void showPicture(PictureBrowser* browser, const char* file);
 };
 
 } // namespace corvane::results

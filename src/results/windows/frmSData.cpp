@@ -9,9 +9,9 @@ namespace {
 const ValueListDesign design{"frmSData", "Shear Force Values", "Shear Force", Quantity::Shear};
 } // namespace
 
-frmSData::frmSData(app::Session &session, app::Forms &forms) : ValueList(session, forms, design) {}
+frmSData::frmSData(app::Session& session, app::Forms& forms) : ValueList(session, forms, design) {}
 
-QComboBox *frmSData::memberBox() {
+QComboBox* frmSData::memberBox() {
     return forms.frmShear1().cboMember;
 }
 

@@ -6,10 +6,10 @@ namespace corvane::results {
 class frmSData : public ValueList {
     Q_OBJECT
 public:
-    frmSData(app::Session &session, app::Forms &forms);
+    frmSData(app::Session& session, app::Forms& forms);
 
 protected:
-    QComboBox *memberBox() override;
+    QComboBox* memberBox() override;
 };
 
 } // namespace corvane::results

@@ -10,11 +10,11 @@ const SingleDesign design{"frmShear1", "Shear Force Diagram", "GraphShear1", "Sh
                           Quantity::Shear};
 } // namespace
 
-frmShear1::frmShear1(app::Session &session, app::Forms &forms)
+frmShear1::frmShear1(app::Session& session, app::Forms& forms)
     : SingleDiagram(session, forms, design), GraphShear1(Graph1) {}
 
 void frmShear1::reopenValueList() {
-    if (auto *list = forms.loadedOrNull<frmSData>())
+    if (auto* list = forms.loadedOrNull<frmSData>())
         forms.unload(*list);
     forms.frmSData();
 }

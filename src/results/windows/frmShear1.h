@@ -6,9 +6,9 @@ namespace corvane::results {
 class frmShear1 : public SingleDiagram {
     Q_OBJECT
 public:
-    frmShear1(app::Session &session, app::Forms &forms);
+    frmShear1(app::Session& session, app::Forms& forms);
 
-    platform::Chart *const GraphShear1;
+    platform::Chart* const GraphShear1;
 
 protected:
     void reopenValueList() override;

@@ -6,11 +6,11 @@
 
 namespace corvane::results {
 
-void plotPoints(platform::Chart &chart, const std::vector<DiagramPoint> &points,
-                QProgressBar *progress) {
+void plotPoints(platform::Chart& chart, const std::vector<DiagramPoint>& points,
+                QProgressBar* progress) {
     const int count = static_cast<int>(points.size());
     int p = 0;
-    for (const DiagramPoint &point : points) {
+    for (const DiagramPoint& point : points) {
         chart.AutoInc(0);
         chart.NumPoints(count);
         chart.ThisPoint(++p);

@@ -14,7 +14,7 @@ class Chart;
 namespace corvane::results {
 
 // The progress bar, if given, moves with the points handed over and ends at 100.
-void plotPoints(platform::Chart &chart, const std::vector<DiagramPoint> &points,
-                QProgressBar *progress = nullptr);
+void plotPoints(platform::Chart& chart, const std::vector<DiagramPoint>& points,
+                QProgressBar* progress = nullptr);
 
 } // namespace corvane::results

@@ -19,7 +19,7 @@ namespace corvane::results {
 using platform::place;
 using platform::px;
 
-SingleDiagram::SingleDiagram(app::Session &session, app::Forms &forms, const SingleDesign &design)
+SingleDiagram::SingleDiagram(app::Session& session, app::Forms& forms, const SingleDesign& design)
     : app::Form(session, forms, design.name, design.caption), design_(design) {
     Graph1 =
         new platform::Chart(this, design.chart, design.title, "Distance from the left end",
@@ -41,7 +41,7 @@ SingleDiagram::SingleDiagram(app::Session &session, app::Forms &forms, const Sin
 }
 
 void SingleDiagram::Form_Load() {
-    if (QMdiSubWindow *f = frame())
+    if (QMdiSubWindow* f = frame())
         f->setGeometry(0, 0, px(4300), px(2500));
     else
         setGeometry(0, 0, px(4300), px(2500));
@@ -58,8 +58,8 @@ void SingleDiagram::cboMember_Click() {
 
 void SingleDiagram::cmdPlot_Click() {
     reopenValueList();
-    app::Forms &f = forms;
-    const QLabel *convention = design_.quantity == Quantity::Moment ? f.frmOptions().lblMOption
+    app::Forms& f = forms;
+    const QLabel* convention = design_.quantity == Quantity::Moment ? f.frmOptions().lblMOption
                                                                     : f.frmOptions().lblSOption;
     const int sign = plotSign(convention->text().toLatin1().toStdString());
     const int member = cboMember->currentIndex() + 1;
@@ -75,7 +75,6 @@ void SingleDiagram::cmdReport_Click() {
 }
 
 void SingleDiagram::Form_Resize() {
-    qDebug("resize %d %d", width(), height());
     const double w = std::max(ScaleWidth(), 0.0);
     const double h = std::max(ScaleHeight() - 500, 0.0);
     place(Graph1, 0, 0, w, h);

@@ -15,17 +15,17 @@ class Chart;
 namespace corvane::results {
 
 struct SingleDesign {
-    const char *name;
-    const char *caption;
-    const char *chart;
-    const char *title;
+    const char* name;
+    const char* caption;
+    const char* chart;
+    const char* title;
     Quantity quantity;
 };
 
 class SingleDiagram : public app::Form {
     Q_OBJECT
 public:
-    SingleDiagram(app::Session &session, app::Forms &forms, const SingleDesign &design);
+    SingleDiagram(app::Session& session, app::Forms& forms, const SingleDesign& design);
 
     void Form_Load() override;
     void Form_Resize() override;
@@ -34,17 +34,17 @@ public:
     void cmdReport_Click();
 
     // One item per member; choosing one plots it at once.
-    QComboBox *cboMember;
-    platform::Chart *Graph1;
-    QPushButton *cmdPlot;
-    QPushButton *cmdReport;
+    QComboBox* cboMember;
+    platform::Chart* Graph1;
+    QPushButton* cmdPlot;
+    QPushButton* cmdReport;
 
 protected:
     // Closes this window's value list if it is open and opens it again, filled afresh.
     virtual void reopenValueList() = 0;
 
 private:
-    const SingleDesign &design_;
+    const SingleDesign& design_;
 };
 
 } // namespace corvane::results

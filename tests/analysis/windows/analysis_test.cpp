@@ -55,7 +55,6 @@ private slots:
         QFETCH(bool, openedBefore);
         test::Harness h;
         writeBeam(h);
-        h.session->ProjectModified = 1;
         if (openedBefore) {
             h.main().mnuOptions->trigger();
             h.main().mnuPoint->trigger();
@@ -98,7 +97,7 @@ private slots:
         QCOMPARE(h.read("BM.tmp"), h.read("BM.txt"));
         QCOMPARE(lines(h.read("BMMax.txt")).size(), 2 * 2 + 1);
         // The analysis rewrites input files but is no edit of the project.
-        QCOMPARE(h.session->ProjectModified, 1);
+        QCOMPARE(h.session->ProjectModified, 0);
     }
 
     void openedProjectIsAnalysedOrRefused_data() {
@@ -277,6 +276,18 @@ private slots:
         QVERIFY(!h.forms->loadedOrNull<input::frmUDL>());
         QVERIFY(loadedAndHidden(h.forms->loadedOrNull<results::frmOptions>()));
         QVERIFY(h.main().mnuContinuous->isEnabled());
+    }
+
+    void jointTypesTheChecksLetThroughStillEndTheRun() {
+        // Types the joint window never writes pass the checks when they are not "Continuous".
+        test::Harness h;
+        writeBeam(h);
+        h.write("Joint.txt", "1,Roller,\"a\"\r\n2,Hinge,\"b\"\r\n3,FIXED,\"c\"\r\n");
+        frmAnalysis& w = openAnalysis(h);
+        analyse(w);
+        QCOMPARE(h.messages.texts(), QStringList());
+        QCOMPARE(w.PBAnalysis->value(), 100);
+        QVERIFY(lines(h.read("CV.txt")).last().startsWith("Final"));
     }
 
     void structureChecksComeBeforeTheInputCheck() {

@@ -10,13 +10,13 @@ using namespace corvane;
 
 namespace {
 
-const std::vector<std::string> Deleted = {
-    "Joint.txt", "Member.txt", "Point.txt", "UDL.txt",   "BM.txt",         "CV.txt",
-    "PointBM.txt", "UDLBM.txt", "Joint.tmp", "Member.tmp", "Point.tmp",   "UDL.tmp",
-    "BMMax.txt", "PointBMMAX.txt", "UDLBMMAX.txt"};
-const std::vector<std::string> Kept = {"AreaofS.txt", "Asvosv.txt",  "BM.tmp",    "BeamDim.tmp",
-                                       "BeamDim.txt", "CV.tmp",      "DResult.txt",
-                                       "notes.txt",   "project.CV"};
+const std::vector<std::string> Deleted = {"Joint.txt", "Member.txt",     "Point.txt",   "UDL.txt",
+                                          "BM.txt",    "CV.txt",         "PointBM.txt", "UDLBM.txt",
+                                          "Joint.tmp", "Member.tmp",     "Point.tmp",   "UDL.tmp",
+                                          "BMMax.txt", "PointBMMAX.txt", "UDLBMMAX.txt"};
+const std::vector<std::string> Kept = {"AreaofS.txt", "Asvosv.txt",  "BM.tmp",
+                                       "BeamDim.tmp", "BeamDim.txt", "CV.tmp",
+                                       "DResult.txt", "notes.txt",   "project.CV"};
 
 void fillFolder(test::Harness& h) {
     for (const auto& name : Deleted)

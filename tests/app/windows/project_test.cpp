@@ -1,6 +1,7 @@
 #include "analysis/windows/frmAnalysis.h"
 #include "app/windows/frmCorvane.h"
 #include "input/windows/frmTitle.h"
+#include "report/windows/frmReport.h"
 #include "support/harness.h"
 #include "workfiles/files.h"
 
@@ -162,6 +163,25 @@ private slots:
         h.main().mnuSave->trigger();
         QCOMPARE(h.dialogs.requests.size(), asked + 1);
         QVERIFY(h.dialogs.requests.back().save);
+    }
+
+    // The report's Save shares the dialog but not the project's name.
+    void aSavedReportDoesNotRenameTheProject() {
+        test::Harness h;
+        QTemporaryDir projects;
+        const QString path = projects.filePath("Job.CV");
+        putCommasProject(h);
+        h.dialogs.answers.push_back(path);
+        h.main().mnuSaveAs->trigger();
+        h.dialogs.answers.push_back(projects.filePath("Job report.RTF"));
+        h.forms->frmReport().SaveReport();
+        QCOMPARE(h.main().CommonDialog1.FileName, projects.filePath("Job report.RTF"));
+        h.forms->frmTitle().txtProject->setText("Revised");
+        h.main().mnuSave->trigger();
+        QCOMPARE(h.dialogs.requests.size(), size_t(2));
+        QVERIFY(readFile(path).find("\"Revised\"") != std::string::npos);
+        QCOMPARE(h.main().windowTitle(), QString("Corvane - Job.CV"));
+        QCOMPARE(h.session->ProjectModified, 0);
     }
 
     void saveRightAfterStartAsksForANameAndCancelWritesNothing() {

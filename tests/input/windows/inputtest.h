@@ -5,12 +5,13 @@
 #include "platform/listview.h"
 #include "platform/picturebox.h"
 #include "platform/textbox.h"
+#include "platform/twips.h"
 #include "support/harness.h"
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMdiSubWindow>
 #include <QHeaderView>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QtTest>
 

@@ -104,6 +104,15 @@ private slots:
         QTest::keyClick(report.RTB, Qt::Key_Right, Qt::ShiftModifier);
         addToReport(h, D);
         comparePictures(report.RTB->pictures(), {D, C, B});
+
+        // A click between two pictures puts the caret there.
+        QTextCursor between = report.RTB->textCursor();
+        between.setPosition(2);
+        QPoint point = report.RTB->cursorRect(between).center();
+        QTest::mouseClick(report.RTB->viewport(), Qt::LeftButton, {}, point);
+        QCOMPARE(report.RTB->textCursor().position(), 2);
+        addToReport(h, A);
+        comparePictures(report.RTB->pictures(), {D, C, A, B});
     }
 
     void typingChangesNothing() {

@@ -1,5 +1,6 @@
 // Add To Report hands the report window one picture, through the clipboard.
 #include "platform/chart.h"
+#include "platform/reportbox.h"
 #include "report/windows/frmReport.h"
 #include "results/windows/frmContinuousMD.h"
 #include "results/windows/frmContinuousS.h"
@@ -78,7 +79,13 @@ private slots:
             QVERIFY2(picture.convertToFormat(QImage::Format_RGB32) ==
                          expected.convertToFormat(QImage::Format_RGB32),
                      c.name);
-            QVERIFY2(h.forms->loadedOrNull<report::frmReport>(), c.name);
+            auto* report = h.forms->loadedOrNull<report::frmReport>();
+            QVERIFY2(report, c.name);
+            const QList<QImage> pasted = report->RTB->pictures();
+            QVERIFY2(pasted.size() == 1, c.name);
+            QVERIFY2(pasted[0].convertToFormat(QImage::Format_RGB32) ==
+                         expected.convertToFormat(QImage::Format_RGB32),
+                     c.name);
         }
     }
 };

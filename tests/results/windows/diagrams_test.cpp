@@ -1,5 +1,6 @@
 #include "app/windows/frmCorvane.h"
 #include "platform/chart.h"
+#include "platform/listview.h"
 #include "platform/twips.h"
 #include "results/windows/frmBMData.h"
 #include "results/windows/frmContinuousMD.h"
@@ -18,7 +19,6 @@
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QtTest>
 
 #include <functional>
@@ -85,10 +85,10 @@ QStringList items(const QComboBox* box) {
     return r;
 }
 
-QStringList rows(const QTableWidget* table) {
+QStringList rows(const platform::ListView* list) {
     QStringList r;
-    for (int i = 0; i < table->rowCount(); ++i)
-        r << table->item(i, 0)->text() + "|" + table->item(i, 1)->text();
+    for (int i = 0; i < list->rowCount(); ++i)
+        r << list->rowText(i, 0) + "|" + list->rowText(i, 1);
     return r;
 }
 
@@ -382,10 +382,9 @@ private slots:
             results::ValueList* list = c.list(h);
             QVERIFY2(list && list->isShown(), c.name);
             QCOMPARE(list->windowTitle(), QString(c.caption));
-            QCOMPARE(list->ListView1->horizontalHeaderItem(0)->text(), QString("X"));
-            QCOMPARE(list->ListView1->horizontalHeaderItem(1)->text(), QString(c.heading));
+            QCOMPARE(list->ListView1->headerItem()->text(0), QString("X"));
+            QCOMPARE(list->ListView1->headerItem()->text(1), QString(c.heading));
             QCOMPARE(list->ListView1->rowCount(), 12);
-            QVERIFY(list->ListView1->showGrid());
             QCOMPARE(rows(list->ListView1)[6], c.maximumRow);
             QCOMPARE(rows(list->ListView1).last().section('|', 0, 0), QString(" 6"));
 
@@ -432,7 +431,8 @@ private slots:
         twoSpanBeam(h);
         auto& md = h.forms->frmContinuousMD();
         QCOMPARE(md.frame()->geometry(), QRect(0, 0, platform::px(8600), platform::px(5000)));
-        for (QSize size : {QSize(700, 420), QSize(500, 300), QSize(900, 500), QSize(640, 360)}) {
+        for (QSize size : {md.frame()->size(), QSize(700, 420), QSize(300, 180), QSize(900, 500),
+                           QSize(640, 360)}) {
             md.frame()->resize(size);
             const QRect list = md.List1->geometry();
             QVERIFY2(
@@ -455,7 +455,7 @@ private slots:
         twoSpanBeam(h);
         auto& m1 = h.forms->frmMoment1();
         QCOMPARE(m1.frame()->geometry(), QRect(0, 0, platform::px(4300), platform::px(2500)));
-        for (QSize size : {QSize(400, 260), QSize(600, 400)}) {
+        for (QSize size : {m1.frame()->size(), QSize(250, 150), QSize(600, 400)}) {
             m1.frame()->resize(size);
             QCOMPARE(m1.Graph1->geometry().topLeft(), QPoint(0, 0));
             QCOMPARE(m1.Graph1->width(), m1.width());

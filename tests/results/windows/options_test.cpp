@@ -22,14 +22,14 @@ using results::frmOptions;
 
 namespace {
 
-frmOptions &openOptions(test::Harness &h) {
+frmOptions& openOptions(test::Harness& h) {
     h.main().mnuOptions->trigger();
-    auto *w = h.forms->loadedOrNull<frmOptions>();
+    auto* w = h.forms->loadedOrNull<frmOptions>();
     return *w;
 }
 
 // What Analyse leaves behind: the diagram menus enabled and result windows open.
-void openResultWindows(test::Harness &h) {
+void openResultWindows(test::Harness& h) {
     h.main().mnuContinuous->setEnabled(true);
     h.main().mnuSingle->setEnabled(true);
     h.forms->frmAnalysis();
@@ -41,9 +41,9 @@ void openResultWindows(test::Harness &h) {
     h.forms->frmSData();
 }
 
-QStringList loadedResultWindows(test::Harness &h) {
+QStringList loadedResultWindows(test::Harness& h) {
     QStringList names;
-    auto add = [&](QObject *w, const char *name) {
+    auto add = [&](QObject* w, const char* name) {
         if (w)
             names << name;
     };
@@ -57,7 +57,7 @@ QStringList loadedResultWindows(test::Harness &h) {
     return names;
 }
 
-bool menusEnabled(test::Harness &h) {
+bool menusEnabled(test::Harness& h) {
     return h.main().mnuContinuous->isEnabled() || h.main().mnuSingle->isEnabled();
 }
 
@@ -68,7 +68,7 @@ class OptionsTest : public QObject {
 private slots:
     void opensWithItsDefaults() {
         test::Harness h;
-        frmOptions &o = openOptions(h);
+        frmOptions& o = openOptions(h);
         QVERIFY(o.isShown());
         QCOMPARE(o.windowTitle(), QString("Plotting Options"));
         QCOMPARE(o.txtDivision->text(), QString("10"));
@@ -79,10 +79,10 @@ private slots:
         QVERIFY(o.WebShear->LocationURL().endsWith("/STop.gif"));
         QVERIFY(!o.WebMoment->pixmap().isNull());
         QVERIFY(!o.WebShear->pixmap().isNull());
-        QCOMPARE(o.findChild<QLabel *>("lblDivision")->text(), QString("Divide Beam To"));
-        QCOMPARE(o.findChild<QLabel *>("lblPlaces")->text(),
+        QCOMPARE(o.findChild<QLabel*>("lblDivision")->text(), QString("Divide Beam To"));
+        QCOMPARE(o.findChild<QLabel*>("lblPlaces")->text(),
                  QString("Maximum Bending Moment Correct To"));
-        QCOMPARE(o.findChild<QPushButton *>("cmdOptionsOK")->text(), QString("&Ok"));
+        QCOMPARE(o.findChild<QPushButton*>("cmdOptionsOK")->text(), QString("&Ok"));
         QCOMPARE(o.frame()->geometry(), QRect(0, 0, 533, 332));
     }
 
@@ -106,7 +106,7 @@ private slots:
     void everyChangeDisablesThePlots() {
         QFETCH(QString, change);
         test::Harness h;
-        frmOptions &o = openOptions(h);
+        frmOptions& o = openOptions(h);
         openResultWindows(h);
         QVERIFY(menusEnabled(h));
         if (change == "division") {
@@ -136,7 +136,7 @@ private slots:
 
     void disablePlotClosesInItsOrderOnlyWhatIsLoaded() {
         test::Harness h;
-        frmOptions &o = openOptions(h);
+        frmOptions& o = openOptions(h);
         h.main().mnuContinuous->setEnabled(true);
         h.main().mnuSingle->setEnabled(true);
         h.forms->frmSData();
@@ -144,11 +144,11 @@ private slots:
         h.forms->frmShear1();
         h.forms->frmContinuousS();
         QStringList closed;
-        for (QObject *w :
-             std::initializer_list<QObject *>{h.forms->loadedOrNull<results::frmSData>(),
-                                              h.forms->loadedOrNull<analysis::frmAnalysis>(),
-                                              h.forms->loadedOrNull<results::frmShear1>(),
-                                              h.forms->loadedOrNull<results::frmContinuousS>()}) {
+        for (QObject* w :
+             std::initializer_list<QObject*>{h.forms->loadedOrNull<results::frmSData>(),
+                                             h.forms->loadedOrNull<analysis::frmAnalysis>(),
+                                             h.forms->loadedOrNull<results::frmShear1>(),
+                                             h.forms->loadedOrNull<results::frmContinuousS>()}) {
             const QString name = w->objectName();
             connect(w, &QObject::destroyed, this, [&closed, name] { closed << name; });
         }
@@ -162,7 +162,7 @@ private slots:
 
     void keyFilterOfTheSectionsBox() {
         test::Harness h;
-        frmOptions &o = openOptions(h);
+        frmOptions& o = openOptions(h);
         o.txtDivision->clear();
         QTest::keyClicks(o.txtDivision, "1a2-.5 e+");
         QCOMPARE(o.txtDivision->text(), QString("12.5"));
@@ -177,8 +177,8 @@ private slots:
 
     void pastedTextGoesThroughTheSameFilter() {
         test::Harness h;
-        frmOptions &o = openOptions(h);
-        QClipboard *clipboard = QGuiApplication::clipboard();
+        frmOptions& o = openOptions(h);
+        QClipboard* clipboard = QGuiApplication::clipboard();
         o.txtDivision->setText("10");
         o.txtDivision->end(false);
         clipboard->setText("2x");
@@ -223,7 +223,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, after);
         test::Harness h;
-        frmOptions &o = openOptions(h);
+        frmOptions& o = openOptions(h);
         o.txtDivision->clear();
         QTest::keyClicks(o.txtDivision, typed);
         o.txtPlaces->setText("x");
@@ -241,7 +241,7 @@ private slots:
 
     void okThatRaisesTheValueDisablesThePlotsAgain() {
         test::Harness h;
-        frmOptions &o = openOptions(h);
+        frmOptions& o = openOptions(h);
         o.txtDivision->setText("5");
         openResultWindows(h);
         QTest::mouseClick(o.cmdOptionsOK, Qt::LeftButton);
@@ -252,21 +252,21 @@ private slots:
 
     void picturesSwitchWithTheCaptions() {
         test::Harness h;
-        frmOptions &o = openOptions(h);
+        frmOptions& o = openOptions(h);
         using results::PictureBrowser;
         struct Step {
-            QPushButton *button;
-            QLabel *caption;
-            PictureBrowser *browser;
-            const char *caption1;
-            const char *picture1;
-            const char *picture2;
+            QPushButton* button;
+            QLabel* caption;
+            PictureBrowser* browser;
+            const char* caption1;
+            const char* picture1;
+            const char* picture2;
         };
         const Step steps[] = {
             {o.cmdChangeM, o.lblMOption, o.WebMoment, "Option A", "/BMTop.gif", "/BMBot.gif"},
             {o.cmdChangeS, o.lblSOption, o.WebShear, "Option A", "/SBot.gif", "/STop.gif"},
         };
-        for (const auto &s : steps) {
+        for (const auto& s : steps) {
             QTest::mouseClick(s.button, Qt::LeftButton);
             QCOMPARE(s.caption->text(), QString(s.caption1));
             QVERIFY2(s.browser->LocationURL().endsWith(s.picture1),
@@ -284,11 +284,11 @@ private slots:
 
     void closingDiscardsTheValues() {
         test::Harness h;
-        frmOptions &o = openOptions(h);
+        frmOptions& o = openOptions(h);
         o.txtDivision->setText("20");
         QTest::mouseClick(o.cmdChangeM, Qt::LeftButton);
         h.forms->unload(o);
-        frmOptions &again = h.forms->frmOptions();
+        frmOptions& again = h.forms->frmOptions();
         QCOMPARE(again.txtDivision->text(), QString("10"));
         QCOMPARE(again.lblMOption->text(), QString("Option B"));
         QVERIFY(again.WebMoment->LocationURL().endsWith("/BMBot.gif"));
@@ -296,7 +296,7 @@ private slots:
 
     void screenshot() {
         test::Harness h;
-        frmOptions &o = openOptions(h);
+        frmOptions& o = openOptions(h);
         QTest::mouseClick(o.cmdChangeS, Qt::LeftButton);
         QVERIFY(o.frame()->grab().save("/tmp/analysiswin-options.png"));
     }

@@ -1,0 +1,141 @@
+// The analysis writes its many numbers through its own fast paths; they must give the bytes of
+// the shared number forms for every value.
+#include "analysis/internal.h"
+#include "workfiles/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
+namespace corvane::analysis::detail {
+namespace {
+
+namespace wf = workfiles;
+
+std::vector<double> sampleValues() {
+    std::vector<double> v = {0.0,
+                             -0.0,
+                             1,
+                             -1,
+                             0.5,
+                             -2.25,
+                             123.456,
+                             -0.04567,
+                             0.1,
+                             0.2 + 0.1,
+                             1e-5,
+                             1.5e-5,
+                             9.9999e-5,
+                             1e-4,
+                             1e15,
+                             999999999999999.0,
+                             1e16,
+                             2.00006103515625,
+                             -3.000091552734375,
+                             0.03125,
+                             0.0078125,
+                             9.995,
+                             9.9951,
+                             -9.995,
+                             0.0004995,
+                             1.005,
+                             1e300,
+                             -1e-300,
+                             std::numeric_limits<double>::min(),
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::denorm_min()};
+    std::mt19937_64 gen(20261219);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-12, 12);
+    for (int i = 0; i < 200000; ++i)
+        v.push_back(mantissa(gen) * std::pow(10.0, exponent(gen)));
+    // Values whose shortest text has exactly 16 digits ending in 5: the fifteen-digit tie.
+    std::uniform_int_distribution<long long> digits(100000000000000LL, 999999999999999LL);
+    for (int i = 0; i < 20000; ++i) {
+        std::string t = std::to_string(digits(gen)) + "5e" + std::to_string(exponent(gen));
+        double x = 0;
+        std::from_chars(t.data(), t.data() + t.size(), x);
+        v.push_back(x);
+        v.push_back(-x);
+    }
+    // Sums of contributions as the evaluation forms them, and station abscissae.
+    for (int k = 0; k <= 1000; ++k) {
+        v.push_back(k * (7.3 / 1000));
+        v.push_back(k * (0.3 / 7) * 12.5 - 3.1 * k);
+    }
+    return v;
+}
+
+TEST(TextForms, MatchTheSharedNumberForms) {
+    int mismatches = 0;
+    for (double x : sampleValues()) {
+        std::string s;
+        appendBlankSigned(s, x);
+        if (s != wf::blankSigned(x) && ++mismatches < 10)
+            ADD_FAILURE() << "blank-signed " << wf::listForm(x) << s;
+        s.clear();
+        appendListForm(s, x);
+        if (s != wf::listForm(x) && ++mismatches < 10)
+            ADD_FAILURE() << "list form " << s;
+        s.clear();
+        appendFormatE(s, x);
+        if (s != wf::formatE(x) && ++mismatches < 10)
+            ADD_FAILURE() << "0.00E+00 " << s << " " << wf::formatE(x);
+        s.clear();
+        appendFormatSignedE(s, x);
+        if (s != wf::formatSignedE(x) && ++mismatches < 10)
+            ADD_FAILURE() << "+0.00E+00 " << s << " " << wf::formatSignedE(x);
+        s.clear();
+        appendRounded(s, x);
+        if (s != wf::rounded(x) && ++mismatches < 10)
+            ADD_FAILURE() << "rounded " << s << " " << wf::rounded(x);
+
+        const Fifteen f = fifteenText(x);
+        if (std::string(f.view()) != wf::blankSigned(x) && ++mismatches < 10)
+            ADD_FAILURE() << "fifteen text " << f.view() << " " << wf::blankSigned(x);
+        const double back = wf::val(wf::blankSigned(x));
+        if (f.value != back && ++mismatches < 10)
+            ADD_FAILURE() << "fifteen value of " << wf::blankSigned(x);
+        if (through15(x) != back && ++mismatches < 10)
+            ADD_FAILURE() << "through15 of " << wf::blankSigned(x);
+        if (through3(x) != wf::roundTo3(x) && ++mismatches < 10)
+            ADD_FAILURE() << "through3 of " << wf::blankSigned(x);
+
+        // The final station file turns the stage-1 texts into the pattern without reading them.
+        const std::string stage1 = wf::blankSigned(x);
+        s.clear();
+        appendPattern(s, stage1);
+        if (s != wf::formatE(wf::val(stage1)) && ++mismatches < 10)
+            ADD_FAILURE() << "pattern of " << stage1 << ": " << s;
+        const std::string three = wf::rounded(x);
+        s.clear();
+        appendPattern(s, three);
+        if (s != wf::formatE(wf::val(three)) && ++mismatches < 10)
+            ADD_FAILURE() << "pattern of " << three << ": " << s;
+        if (readNumber(stage1) != wf::val(stage1) && ++mismatches < 10)
+            ADD_FAILURE() << "reading " << stage1;
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+TEST(TextForms, PatternOfUnusualTexts) {
+    struct Case {
+        const char* text;
+    } cases[] = {{" 0"},     {"-0"},   {""},       {" .5"},      {"-.0457"},
+                 {" 12.30"}, {" 007"}, {" 1E-05"}, {"-2.5E+20"}, {" 1234567890123456789"},
+                 {"abc"},    {" 1e3"}, {" 5."},    {" 1E-310"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string s;
+        appendPattern(s, c.text);
+        EXPECT_EQ(s, wf::formatE(wf::val(c.text)));
+        EXPECT_EQ(readNumber(c.text), wf::val(c.text));
+    }
+}
+
+} // namespace
+} // namespace corvane::analysis::detail

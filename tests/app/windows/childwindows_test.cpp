@@ -1,0 +1,145 @@
+// New and Open close the child windows, newest first, and leave other top-level windows.
+#include "analysis/windows/frmAnalysis.h"
+#include "app/windows/forms.h"
+#include "app/windows/frmCorvane.h"
+#include "input/windows/frmTitle.h"
+#include "support/harness.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest>
+#include <functional>
+
+using namespace corvane;
+
+namespace {
+
+QStringList closedLog;
+
+// Windows of our own, to see the order and to stand for a top-level window such as the
+// print preview.
+class Probe : public app::Form {
+public:
+    Probe(app::Session& s, app::Forms& f, const QString& name) : app::Form(s, f, name, name) {}
+    void Form_QueryUnload(int& cancel) override { cancel = refuse ? 1 : 0; }
+    void Form_Unload(int&) override {
+        closedLog << objectName();
+        if (onUnload)
+            onUnload();
+    }
+    bool refuse = false;
+    std::function<void()> onUnload;
+};
+template <int N> class ChildProbe : public Probe {
+public:
+    ChildProbe(app::Session& s, app::Forms& f) : Probe(s, f, QStringLiteral("child%1").arg(N)) {}
+};
+class TopLevelProbe : public Probe {
+public:
+    TopLevelProbe(app::Session& s, app::Forms& f) : Probe(s, f, "topLevel") {}
+    bool isChild() const override { return false; }
+};
+
+void logDestruction(QObject& window) {
+    const QString name = window.objectName();
+    QObject::connect(&window, &QObject::destroyed, [name] { closedLog << name + " deleted"; });
+}
+
+} // namespace
+
+class ChildWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { closedLog.clear(); }
+
+    void newAndOpenCloseEveryChildNewestFirst_data() {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("New") << false;
+        QTest::newRow("Open") << true;
+    }
+    void newAndOpenCloseEveryChildNewestFirst() {
+        QFETCH(bool, open);
+        test::Harness h;
+        h.main().mnuTitle->trigger();
+        logDestruction(h.forms->frmTitle());
+        h.forms->refer<ChildProbe<1>>();
+        auto& top = h.forms->refer<TopLevelProbe>();
+        h.forms->refer<ChildProbe<2>>();
+        h.main().mnuAnalyse->trigger();
+        logDestruction(h.forms->frmAnalysis());
+        QVERIFY(!top.isShown()); // a top-level window is not shown by being referred to
+        top.Show();
+        h.session->ProjectModified = 0;
+
+        (open ? h.main().mnuOpen : h.main().mnuNew)->trigger();
+        QCOMPARE(closedLog,
+                 (QStringList{"frmAnalysis deleted", "child2", "child1", "frmTitle deleted"}));
+        QVERIFY(h.forms->loadedOrNull<TopLevelProbe>() == &top);
+        QVERIFY(top.isVisible());
+        QVERIFY(h.main().mdiArea()->subWindowList().isEmpty());
+        // The next reference creates the window anew, with its designed texts.
+        QCOMPARE(h.forms->frmTitle().txtProject->text(), QString("Untitled"));
+    }
+
+    void newKeepsTheDiagramMenusAsTheyWere() {
+        for (bool enabled : {true, false}) {
+            test::Harness h;
+            h.main().mnuContinuous->setEnabled(enabled);
+            h.main().mnuSingle->setEnabled(enabled);
+            h.write("BM.txt", "Span\r\n 1\r\n");
+            h.main().mnuNew->trigger();
+            QCOMPARE(h.main().mnuContinuous->isEnabled(), enabled);
+            QCOMPARE(h.main().mnuSingle->isEnabled(), enabled);
+            QCOMPARE(h.read("BM.txt"), std::string());
+        }
+    }
+
+    // A window whose unload closes another one does not make the walk touch it twice.
+    void anUnloadThatClosesAnotherWindowIsSafe() {
+        test::Harness h;
+        auto& first = h.forms->refer<ChildProbe<1>>();
+        auto& second = h.forms->refer<ChildProbe<2>>();
+        h.forms->refer<ChildProbe<3>>();
+        (void)second;
+        auto& third = *h.forms->loadedOrNull<ChildProbe<3>>();
+        third.onUnload = [&h, &first] { h.forms->unload(first); };
+        h.main().mnuNew->trigger();
+        QCOMPARE(closedLog, (QStringList{"child3", "child1", "child2"}));
+        QVERIFY(!h.forms->loadedOrNull<ChildProbe<1>>());
+        QVERIFY(!h.forms->loadedOrNull<ChildProbe<2>>());
+    }
+
+    // A child that refuses to close keeps the main window open, with the files as they were.
+    void aChildThatRefusesKeepsTheMainWindowOpen() {
+        test::Harness h;
+        h.write("Joint.txt", "1,Fixed,\"None\"\r\n");
+        h.forms->refer<ChildProbe<1>>();
+        h.forms->refer<ChildProbe<2>>().refuse = true;
+        QVERIFY(!h.main().close());
+        QCOMPARE(h.ending.ended, 0);
+        QVERIFY(h.main().isVisible());
+        QCOMPARE(h.read("Joint.txt"), std::string("1,Fixed,\"None\"\r\n"));
+        QVERIFY(h.forms->loadedOrNull<ChildProbe<2>>());
+        h.forms->loadedOrNull<ChildProbe<2>>()->refuse = false;
+        QVERIFY(h.main().close());
+        QCOMPARE(h.ending.ended, 1);
+    }
+
+    // The user's close button on a child's frame discards the window.
+    void closingAChildsFrameDiscardsIt() {
+        test::Harness h;
+        h.main().mnuTitle->trigger();
+        h.forms->frmTitle().txtProject->setText("Typed");
+        QMdiSubWindow* frame = h.forms->frmTitle().frame();
+        QVERIFY(frame);
+        frame->close();
+        test::settle();
+        QVERIFY(!h.forms->loadedOrNull<input::frmTitle>());
+        h.main().mnuTitle->trigger();
+        QCOMPARE(h.forms->frmTitle().txtProject->text(), QString("Untitled"));
+        QVERIFY(h.forms->frmTitle().isShown());
+    }
+};
+
+QTEST_MAIN(ChildWindowsTest)
+#include "childwindows_test.moc"
