@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -13,6 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace corvane;
+
+std::string text(double v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
 
 // Spans of varying length and stiffness, each with a point load, a uniform load and a
 // trapezoidal load.
@@ -30,8 +37,8 @@ fs::path makeBeam(int spans) {
         const int L = 4 + i % 5;
         members += std::to_string(i) + ",200," + std::to_string(1 + i % 3) + "," +
                    std::to_string(L) + ",\"None\"\r\n";
-        points += std::to_string(i) + "," + std::to_string(L / 3.0) + "," +
-                  std::to_string(10 + i % 7) + ",\"point\"\r\n";
+        points += std::to_string(i) + "," + text(L / 3.0) + "," + std::to_string(10 + i % 7) +
+                  ",\"point\"\r\n";
         udls += std::to_string(i) + ",0," + std::to_string(L) + ",5,5,\"uniform\"\r\n";
         udls += std::to_string(i) + ",1,2," + std::to_string(2 + i % 4) + ",8,\"trapezoid\"\r\n";
     }

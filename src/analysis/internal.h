@@ -86,6 +86,9 @@ void appendPattern(std::string& out, std::string_view text);
 // A field's number as the tolerant conversion reads it.
 double readNumber(std::string_view field);
 
+// The file's bytes; empty when it is missing.
+std::string readFile(const std::filesystem::path& path);
+
 // Text sinks that stream to a file through a buffer.
 class OutFile {
 public:

@@ -124,7 +124,7 @@ void searchMaxima(const std::filesystem::path& folder, int sections, double tole
     const int M = memberCount(table), N = sections;
     const detail::Loads loads = detail::readLoads(folder, M);
     Evaluator ev(table, loads);
-    Lines stage1(wf::readAll(folder / wf::names::BM));
+    Lines stage1(detail::readFile(folder / wf::names::BM));
     std::string out;
 
     for (int i = 1; i <= M; ++i) {
@@ -220,47 +220,47 @@ void searchMaxima(const std::filesystem::path& folder, int sections, double tole
 void writeFinalStationFile(const std::filesystem::path& folder, int sections,
                            const HardyCrossResult& table) {
     const int M = memberCount(table), N = sections;
-    Lines stage1(wf::readAll(folder / wf::names::BM));
+    Lines stage1(detail::readFile(folder / wf::names::BM));
     wf::FieldReader maxima = wf::FieldReader::fromFile(folder / wf::names::BMMax);
-    const auto tmp = folder / wf::names::BMTmp;
-    {
-        detail::OutFile out(tmp);
-        for (int i = 1; i <= M; ++i) {
-            std::string& s = out.buffer();
-            s += stage1.next();
-            s += wf::CRLF;
-            maxima.field();
-            const double xMax = wf::val(maxima.field());
-            const double mMax = wf::val(maxima.field());
-            const double sMax = wf::val(maxima.field());
-            bool written = false;
-            for (int k = 0; k <= N; ++k) {
-                std::string_view line = stage1.next();
-                const Station st = station(line);
-                // Before the last station at the latest, so that every block keeps N + 2 lines.
-                if (!written && (xMax <= st.x || k == N)) {
-                    detail::appendFormatE(s, xMax);
-                    s += ',';
-                    detail::appendFormatE(s, mMax);
-                    s += ',';
-                    detail::appendFormatE(s, sMax);
-                    s += wf::CRLF;
-                    written = true;
-                }
-                for (int f = 0; f < 3; ++f) {
-                    std::size_t comma = line.find(',');
-                    if (f)
-                        s += ',';
-                    detail::appendPattern(s, line.substr(0, comma));
-                    line = comma == std::string_view::npos ? std::string_view()
-                                                           : line.substr(comma + 1);
-                }
+    // BM.tmp is written and then copied over BM.txt: both get the same bytes, written at once.
+    detail::OutFile tmp(folder / wf::names::BMTmp);
+    detail::OutFile bm(folder / wf::names::BM);
+    std::string s;
+    for (int i = 1; i <= M; ++i) {
+        s.clear();
+        s += stage1.next();
+        s += wf::CRLF;
+        maxima.field();
+        const double xMax = wf::val(maxima.field());
+        const double mMax = wf::val(maxima.field());
+        const double sMax = wf::val(maxima.field());
+        bool written = false;
+        for (int k = 0; k <= N; ++k) {
+            std::string_view line = stage1.next();
+            const Station st = station(line);
+            // Before the last station at the latest, so that every block keeps N + 2 lines.
+            if (!written && (xMax <= st.x || k == N)) {
+                detail::appendFormatE(s, xMax);
+                s += ',';
+                detail::appendFormatE(s, mMax);
+                s += ',';
+                detail::appendFormatE(s, sMax);
                 s += wf::CRLF;
+                written = true;
             }
-            out.maybeFlush();
+            for (int f = 0; f < 3; ++f) {
+                std::size_t comma = line.find(',');
+                if (f)
+                    s += ',';
+                detail::appendPattern(s, line.substr(0, comma));
+                line =
+                    comma == std::string_view::npos ? std::string_view() : line.substr(comma + 1);
+            }
+            s += wf::CRLF;
         }
+        tmp.put(s);
+        bm.put(s);
     }
-    wf::duplicateFile(tmp, folder / wf::names::BM);
 }
 
 } // namespace corvane::analysis

@@ -206,7 +206,13 @@ double readBack(const char* first, const char* last) {
 
 } // namespace
 
-OutFile::OutFile(const std::filesystem::path& path) : f_(std::fopen(path.c_str(), "wb")) {
+OutFile::OutFile(const std::filesystem::path& path) {
+    // A new file rather than the old one emptied: the file system writes the blocks of a file
+    // emptied and refilled (or renamed over another) to disk at once, which costs more than
+    // writing the file.
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    f_ = std::fopen(path.c_str(), "wb");
     ok_ = f_ != nullptr;
     buf_.reserve(1u << 21);
 }
@@ -229,6 +235,19 @@ bool OutFile::close() {
         f_ = nullptr;
     }
     return ok_;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::string text;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
+        return text;
+    char buf[1 << 16];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        text.append(buf, n);
+    std::fclose(f);
+    return text;
 }
 
 double through15(double value) {

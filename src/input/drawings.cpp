@@ -123,7 +123,9 @@ std::optional<Drawing> drawDistributedLoad(const std::string& a, const std::stri
         const double x0 = s * av + 100;
         const double x1 = x0 + s * bv;
         const double t = s * L / 100;
-        for (double x = x0; x <= x1; x += t) {
+        // Strokes right of the picture (3135 twips wide) cannot show; a mistyped huge width
+        // would otherwise take millions of them.
+        for (double x = x0; x <= x1 && x <= 3135; x += t) {
             const double y = k * p1 + k * (p2 - p1) * (x - x0) / (s * bv);
             d.lines.push_back({x, 700, x, 700 - y, DarkBlue});
         }

@@ -43,7 +43,6 @@ void ListView::setColumns(const QList<QPair<QString, int>>& columns) {
 }
 
 void ListView::setGridLines(bool on) {
-    gridLines_ = on;
     setStyleSheet(on ? "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px "
                        "solid #d0d0d0; }"
                      : QString());
@@ -86,11 +85,6 @@ void ListView::selectRow(int row) {
     setCurrentItem(item);
     item->setSelected(true);
     scrollToItem(item);
-}
-
-void ListView::clearSelectionOfRows() {
-    clearSelection();
-    setCurrentItem(nullptr);
 }
 
 void ListView::setSortKey(int column) {

@@ -32,7 +32,6 @@ public:
     int selectedRow() const;
     void selectRow(int row);
     void selectLastRow() { selectRow(rowCount() - 1); }
-    void clearSelectionOfRows();
 
     // Sort state; while Sorted is on the rows stay in order of the SortKey column.
     int SortKey() const { return sortKey_; }
@@ -56,7 +55,6 @@ private:
     int sortKey_ = 0;
     ListSortOrder order_ = lvwAscending;
     bool sorted_ = false;
-    bool gridLines_ = false;
 };
 
 } // namespace corvane::platform

@@ -91,7 +91,10 @@ void duplicateFile(const fs::path& source, const fs::path& destination) {
 }
 
 void murderFile(const fs::path& path) {
+    // A file, never a folder of the same name.
     std::error_code ec;
+    if (fs::is_directory(fs::symlink_status(path, ec)))
+        return;
     fs::remove(path, ec);
 }
 

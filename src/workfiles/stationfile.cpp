@@ -68,12 +68,12 @@ std::vector<SpanBlock> parseStationFile(std::string_view text) {
     return blocks;
 }
 
-std::vector<SpanBlock> readStationFile(const std::filesystem::path &path) {
+std::vector<SpanBlock> readStationFile(const std::filesystem::path& path) {
     return parseStationFile(readAll(path));
 }
 
-const SpanBlock *findSpan(const std::vector<SpanBlock> &blocks, int span) {
-    for (const SpanBlock &b : blocks)
+const SpanBlock* findSpan(const std::vector<SpanBlock>& blocks, int span) {
+    for (const SpanBlock& b : blocks)
         if (b.span == span)
             return &b;
     return nullptr;

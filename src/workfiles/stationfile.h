@@ -24,9 +24,9 @@ struct SpanBlock {
 // file, is one station of three fields. Lines before the first header are not stations of any
 // span. A missing file has no blocks.
 std::vector<SpanBlock> parseStationFile(std::string_view text);
-std::vector<SpanBlock> readStationFile(const std::filesystem::path &path);
+std::vector<SpanBlock> readStationFile(const std::filesystem::path& path);
 
 // The first block of the span, or nullptr when the file has none for it.
-const SpanBlock *findSpan(const std::vector<SpanBlock> &blocks, int span);
+const SpanBlock* findSpan(const std::vector<SpanBlock>& blocks, int span);
 
 } // namespace corvane::workfiles

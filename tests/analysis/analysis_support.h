@@ -38,7 +38,8 @@ public:
     bool exists(const std::string& name) const { return fs::exists(dir / name); }
     // Copies the input files of a fixture case.
     void load(const std::string& fixture) const {
-        for (const auto& e : fs::directory_iterator(fs::path(CORVANE_FIXTURES) / "analysis" / fixture))
+        for (const auto& e :
+             fs::directory_iterator(fs::path(CORVANE_FIXTURES) / "analysis" / fixture))
             if (e.is_regular_file())
                 fs::copy_file(e.path(), dir / e.path().filename(),
                               fs::copy_options::overwrite_existing);

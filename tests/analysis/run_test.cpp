@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <clocale>
+
 namespace corvane::analysis::test {
 namespace {
 
@@ -48,6 +51,25 @@ TEST(AnalysisRun, LeavesTheHandWorkedFiles) {
         EXPECT_EQ(w.read(names::UDLTmp), w.read(names::UDL));
         EXPECT_EQ(w.read(names::BMTmp), w.read(names::BM));
     }
+}
+
+TEST(AnalysisRun, ADecimalCommaLocaleChangesNoByte) {
+    const char* locales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"};
+    const char* found = nullptr;
+    for (const char* l : locales)
+        if (std::setlocale(LC_ALL, l)) {
+            found = l;
+            break;
+        }
+    if (!found)
+        GTEST_SKIP() << "no decimal-comma locale installed";
+    WorkFolder w;
+    w.load("two_span");
+    Outcome o = runAnalysis(w.dir, "4", "3");
+    std::setlocale(LC_ALL, "C");
+    ASSERT_FALSE(o.message);
+    for (const char* f : {"CV.txt", "BM.txt", "BMMax.txt"})
+        EXPECT_EQ(w.read(f), fixtureFile(std::string("two_span/expected/") + f)) << f;
 }
 
 TEST(AnalysisRun, SecondRunWritesTheSameBytes) {

@@ -183,6 +183,10 @@ TEST(DistributedLoadDrawing, EdgeCases) {
     ASSERT_TRUE(flat);
     for (const Line& l : flat->lines)
         EXPECT_EQ(l.y2, 700);
+    // A width far beyond the member: hatching only as far as the picture reaches.
+    auto huge = drawDistributedLoad("0", "1000000000", "5", "5", 1, members);
+    ASSERT_TRUE(huge);
+    EXPECT_EQ(huge->lines.size(), 104u + 4u); // x = 100 ... 3123.05 in steps of 29.35
     // No member to scale by: legend alone.
     auto none = drawDistributedLoad("0", "6", "1", "1", 0, {});
     ASSERT_TRUE(none);

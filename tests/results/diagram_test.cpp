@@ -4,6 +4,7 @@
 #include "workfiles/stationfile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -79,7 +80,8 @@ TEST(MemberCount, CountsTheRecordsOfTheMemberFile) {
         {"no line end after the last", "1,200,1,4,\"None\"\r\n2,200,1,6,\"None\"", 2},
         {"blank lines at the end", "1,200,1,4,\"None\"\r\n\r\n  \r\n", 1},
     };
-    const auto dir = std::filesystem::temp_directory_path() / "corvane_member_count";
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("corvane_member_count_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -5,6 +5,7 @@
 #include "app/windows/frmCorvane.h"
 #include "input/windows/frmPoint.h"
 #include "input/windows/frmUDL.h"
+#include "platform/listview.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "results/windows/frmOptions.h"
@@ -122,8 +123,13 @@ void frmAnalysis::cmdAnalyse_Click() {
     }
 
     rewriteLoadFiles(folder);
-    forms.frmPoint().FillList();
-    forms.frmUDL().FillList();
+    const auto refill = [](input::ListWindow& list) {
+        list.FillList();
+        list.ListView1->setSortOrder(platform::lvwDescending);
+        list.ListView1->setSorted(false);
+    };
+    refill(forms.frmPoint());
+    refill(forms.frmUDL());
     forms.frmUDL().Hide();
     forms.frmPoint().Hide();
 

@@ -45,7 +45,8 @@ bool Form::isShown() const {
 }
 
 void Form::setDesignClientSize(double width, double height) {
-    resize(platform::px(width), platform::px(height));
+    designSize_ = QSize(platform::px(width), platform::px(height));
+    resize(designSize_);
     if (auto* f = frame())
         f->adjustSize();
 }
@@ -56,6 +57,8 @@ double Form::ScaleWidth() const {
 double Form::ScaleHeight() const {
     return platform::twips(height());
 }
+
+QSize Form::sizeHint() const { return designSize_.isValid() ? designSize_ : QWidget::sizeHint(); }
 
 void Form::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

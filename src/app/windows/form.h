@@ -43,8 +43,15 @@ public:
     Session& session;
     Forms& forms;
 
+    // The designed client size, so that the frame fits around it: the windows place their
+    // controls by hand and have no layout to hint a size.
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QSize designSize_;
 };
 
 } // namespace corvane::app

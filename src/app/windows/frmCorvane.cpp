@@ -170,14 +170,7 @@ void frmCorvane::DuplicateFile(const std::filesystem::path& source,
     workfiles::duplicateFile(source, destination);
 }
 
-void frmCorvane::MurderFile(const std::filesystem::path& path) {
-    // Deletes files only: a folder that happens to bear a working file's name stays, as it
-    // would on the platform the program comes from.
-    std::error_code ec;
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(path, ec)))
-        return;
-    workfiles::murderFile(path);
-}
+void frmCorvane::MurderFile(const std::filesystem::path& path) { workfiles::murderFile(path); }
 
 void frmCorvane::CreateNFile() {
     workfiles::createNFile(session.workDir);

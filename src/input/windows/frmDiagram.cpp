@@ -51,7 +51,6 @@ void frmDiagram::Form_Load() {
 }
 
 void frmDiagram::Form_Resize() {
-    picContBeam->Cls();
     const StructureLayout l = structureLayout(ScaleWidth(), ScaleHeight());
     platform::place(picContBeam, 0, 0, l.W, l.H);
     cmdReport->move(0, platform::px(l.H + 100));
@@ -65,7 +64,6 @@ void frmDiagram::Form_Resize() {
 void frmDiagram::DrawJoint(const QString& type, double x, double y) {
     Drawing d;
     drawJoint(d, type.toLatin1().toStdString(), x, y);
-    d.text.clear();
     paint(*picContBeam, d);
 }
 

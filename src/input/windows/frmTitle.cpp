@@ -1,7 +1,6 @@
 #include "input/windows/frmTitle.h"
 
 #include "input/windows/gotfocus.h"
-
 #include "platform/twips.h"
 
 #include <QLabel>

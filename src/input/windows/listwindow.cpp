@@ -6,12 +6,12 @@
 namespace corvane::input {
 
 ListWindow::ListWindow(app::Session& session, app::Forms& forms, const QString& name,
-                       const QString& caption, ListWindowSpec spec)
-    : app::Form(session, forms, name, caption), spec_(std::move(spec)) {
+                       const QString& caption, ListWindowKind kind)
+    : app::Form(session, forms, name, caption), kind_(std::move(kind)) {
     // The controls' places were designed for this face and size.
     setFont(platform::designFont("MS Sans Serif", 8));
     ListView1 = new platform::ListView(this, "ListView1");
-    ListView1->setColumns(spec_.columns);
+    ListView1->setColumns(kind_.columns);
     cmdRemove = new QPushButton("< &Remove", this);
     cmdRemove->setObjectName("cmdRemove");
     ListView1->Click = [this] { ListView1_Click(); };
@@ -21,7 +21,7 @@ ListWindow::ListWindow(app::Session& session, app::Forms& forms, const QString& 
 }
 
 ListFile ListWindow::listFile() const {
-    return {session.file(spec_.file), session.file(spec_.scratch), spec_.fields};
+    return {session.file(kind_.file), session.file(kind_.scratch), kind_.fields};
 }
 
 std::vector<Record> ListWindow::memberRecords() const {
@@ -35,8 +35,8 @@ void ListWindow::setDescriptionBox(platform::TextBox* box) {
 void ListWindow::FillList() {
     ListView1->clearRows();
     int position = 0;
-    for (const Record& record : readRecords(session.file(spec_.file), spec_.fields)) {
-        QStringList texts{fromFile(rowText(toFile(spec_.rowWord), record[0]))};
+    for (const Record& record : readRecords(session.file(kind_.file), kind_.fields)) {
+        QStringList texts{fromFile(rowText(toFile(kind_.rowWord), record[0]))};
         for (std::size_t i = 1; i < record.size(); ++i)
             texts << fromFile(record[i]);
         ListView1->addRow(texts, ++position);

@@ -10,7 +10,7 @@
 
 namespace corvane::input {
 
-struct ListWindowSpec {
+struct ListWindowKind {
     const char* file;
     const char* scratch;
     QString rowWord;
@@ -22,7 +22,7 @@ class ListWindow : public app::Form {
     Q_OBJECT
 public:
     ListWindow(app::Session& session, app::Forms& forms, const QString& name,
-               const QString& caption, ListWindowSpec spec);
+               const QString& caption, ListWindowKind kind);
 
     // The controls are placed by hand: the window's own size is its designed one.
     QSize sizeHint() const override { return size(); }
@@ -62,7 +62,7 @@ protected:
     platform::TextBox* descriptionBox_ = nullptr;
 
 private:
-    ListWindowSpec spec_;
+    ListWindowKind kind_;
 };
 
 } // namespace corvane::input

@@ -51,6 +51,12 @@ ContinuousDiagram::ContinuousDiagram(app::Session& session, app::Forms& forms,
     connect(List1, &QListWidget::itemSelectionChanged, this, [this] { List1_Click(); });
 }
 
+// The handlers need the whole window: a list emptied while the window is taken apart must
+// not re-plot.
+ContinuousDiagram::~ContinuousDiagram() {
+    QObject::disconnect(List1, nullptr, this, nullptr);
+}
+
 void ContinuousDiagram::Form_Load() {
     if (QMdiSubWindow* f = frame())
         f->setGeometry(0, 0, px(8600), px(5000));

@@ -29,6 +29,8 @@ class ContinuousDiagram : public app::Form {
 public:
     ContinuousDiagram(app::Session& session, app::Forms& forms, const ContinuousDesign& design);
 
+    ~ContinuousDiagram() override;
+
     void Form_Load() override;
     void Form_Resize() override;
     void cmdPlot_Click();

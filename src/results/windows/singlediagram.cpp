@@ -40,6 +40,12 @@ SingleDiagram::SingleDiagram(app::Session& session, app::Forms& forms, const Sin
     connect(cboMember, &QComboBox::currentIndexChanged, this, [this] { cboMember_Click(); });
 }
 
+// The handlers need the whole window: a list emptied while the window is taken apart must
+// not re-plot.
+SingleDiagram::~SingleDiagram() {
+    QObject::disconnect(cboMember, nullptr, this, nullptr);
+}
+
 void SingleDiagram::Form_Load() {
     if (QMdiSubWindow* f = frame())
         f->setGeometry(0, 0, px(4300), px(2500));

@@ -27,6 +27,8 @@ class SingleDiagram : public app::Form {
 public:
     SingleDiagram(app::Session& session, app::Forms& forms, const SingleDesign& design);
 
+    ~SingleDiagram() override;
+
     void Form_Load() override;
     void Form_Resize() override;
     void cmdPlot_Click();

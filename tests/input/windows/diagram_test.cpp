@@ -1,6 +1,8 @@
 #include "input/windows/frmDiagram.h"
 #include "input/windows/frmMembers.h"
 #include "inputtest.h"
+#include "platform/reportbox.h"
+#include "report/windows/frmReport.h"
 
 #include "platform/twips.h"
 
@@ -190,6 +192,10 @@ private slots:
         QTest::mouseClick(d.cmdReport, Qt::LeftButton);
         test::settle();
         QCOMPARE(pictures, 1);
+        auto* report = h.forms->loadedOrNull<report::frmReport>();
+        QVERIFY(report);
+        QCOMPARE(report->RTB->pictures().size(), 1);
+        QCOMPARE(report->RTB->pictures()[0].convertToFormat(drawn.format()), drawn);
         QVERIFY(!h.forms->loadedOrNull<frmDiagram>());
         QVERIFY(h.forms->loadedOrNull<input::frmMembers>());
         const QImage onClipboard =

@@ -178,6 +178,7 @@ private slots:
         QCOMPARE(d->windowTitle(), QString("Joints and Members Diagram"));
         QVERIFY(h.snapshot() == before);
         QVERIFY(h.forms->loadedOrNull<frmMembers>());
+        test::shoot(&h.main(), "main-with-members-and-diagram");
     }
 };
 

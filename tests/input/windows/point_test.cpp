@@ -1,5 +1,7 @@
 #include "input/windows/frmPoint.h"
 #include "inputtest.h"
+#include "platform/reportbox.h"
+#include "report/windows/frmReport.h"
 
 #include <QComboBox>
 #include <QMimeData>
@@ -198,11 +200,44 @@ private slots:
         QTest::mouseClick(w.cmdReport, Qt::LeftButton);
         test::settle();
         QCOMPARE(pictures, 1);
+        auto* report = h.forms->loadedOrNull<report::frmReport>();
+        QVERIFY(report);
+        QCOMPARE(report->RTB->pictures().size(), 1);
+        QCOMPARE(report->RTB->pictures()[0].convertToFormat(drawn.format()), drawn);
         QCOMPARE(QApplication::clipboard()->image().convertToFormat(drawn.format()), drawn);
         QVERIFY(w.picPt->primitives().empty());
         QVERIFY(h.forms->loadedOrNull<frmPoint>());
         QVERIFY(h.snapshot() == before);
         QCOMPARE(h.session->ProjectModified, 0);
+    }
+
+    void editsMarkTheProjectButEnteringTheDescriptionDoesNot() {
+        test::Harness h;
+        auto& w = open(h, " 1,2,5,\"None\"\r\n");
+        struct Step {
+            const char* what;
+            std::function<void()> act;
+            int modified;
+        };
+        const Step steps[] = {
+            {"enter the description", [&] { w.txtPtD->setFocus(Qt::TabFocusReason); }, 0},
+            {"type a", [&] { test::typeInto(w.txtPtA, "2"); }, 1},
+            {"type P", [&] { test::typeInto(w.txtPtLoad, "5"); }, 1},
+            {"type a description", [&] { test::typeInto(w.txtPtD, "x"); }, 1},
+            {"choose a member", [&] { w.cboMember->setCurrentIndex(1); }, 0},
+            {"remove a row",
+             [&] {
+                 test::clickRow(w.ListView1, 0);
+                 QTest::mouseClick(w.cmdRemove, Qt::LeftButton);
+             },
+             1},
+        };
+        for (const Step& s : steps) {
+            h.session->ProjectModified = 0;
+            s.act();
+            QVERIFY2(h.session->ProjectModified == s.modified, s.what);
+        }
+        QCOMPARE(h.read("Point.txt"), std::string());
     }
 
     void theAnalysisRefillSelectsNoRow() {

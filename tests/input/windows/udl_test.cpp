@@ -1,5 +1,7 @@
 #include "input/windows/frmUDL.h"
 #include "inputtest.h"
+#include "platform/reportbox.h"
+#include "report/windows/frmReport.h"
 
 #include <QComboBox>
 #include <QMimeData>
@@ -340,6 +342,10 @@ private slots:
         QTest::mouseClick(w.cmdReport, Qt::LeftButton);
         test::settle();
         QCOMPARE(pictures, 1);
+        auto* report = h.forms->loadedOrNull<report::frmReport>();
+        QVERIFY(report);
+        QCOMPARE(report->RTB->pictures().size(), 1);
+        QCOMPARE(report->RTB->pictures()[0].convertToFormat(drawn.format()), drawn);
         QCOMPARE(QApplication::clipboard()->image().convertToFormat(drawn.format()), drawn);
         QVERIFY(w.picUDL->primitives().empty());
         QVERIFY(h.snapshot() == before);

@@ -1,0 +1,157 @@
+#include "workfiles/fields.h"
+#include "workfiles/files.h"
+#include "workfiles/names.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+using namespace corvane::workfiles;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> allFields(const std::string& text) {
+    FieldReader r(text);
+    std::vector<std::string> fields;
+    while (!r.atEnd())
+        fields.push_back(r.field());
+    return fields;
+}
+
+struct FieldCase {
+    const char* name;
+    const char* text;
+    std::vector<std::string> fields;
+};
+
+TEST(FieldReader, FieldsTable) {
+    const FieldCase cases[] = {
+        {"joint record", "1,Fixed,\"None\"\r\n", {"1", "Fixed", "None"}},
+        {"blank-signed first field reads like a copied one", " 3,Fixed,\"None\"\r\n3,Fixed,\"None\"\r\n",
+         {"3", "Fixed", "None", "3", "Fixed", "None"}},
+        {"description with commas", "1,\"a, b, c\"\r\n", {"1", "a, b, c"}},
+        {"line end separates like a comma", "1\r\n2\r\n", {"1", "2"}},
+        {"empty lines yield no field", "\r\n\r\n1\r\n\r\n", {"1"}},
+        {"blank lines of spaces too", "  \r\n 1 \r\n", {"1"}},
+        {"internal blanks kept", "1,Pin Jointed,\"x\"\r\n", {"1", "Pin Jointed", "x"}},
+        {"lone LF line ends", "1,2\n3\n", {"1", "2", "3"}},
+        {"no line end after the last field", "1,2", {"1", "2"}},
+        {"empty field between commas", "1,,3\r\n", {"1", "", "3"}},
+        {"text after a closing quote is dropped", "\"a\"xyz,2\r\n", {"a", "2"}},
+        {"unclosed quote runs to the end", "\"abc\r\n", {"abc\r\n"}},
+        {"empty quoted field", "\"\",1\r\n", {"", "1"}},
+        {"a record too many shifts the rest", "1,a,\"x\",extra\r\n2,b,\"y\"\r\n",
+         {"1", "a", "x", "extra", "2", "b", "y"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(allFields(c.text), c.fields);
+    }
+}
+
+TEST(FieldReader, LinesAndMixedReading) {
+    FieldReader r("HEAD\r\n 1, \"a\" \r\nlast");
+    EXPECT_EQ(r.field(), "HEAD");
+    // Reading lines goes on at the line after the field's line end, unchanged.
+    EXPECT_EQ(r.line(), " 1, \"a\" ");
+    EXPECT_FALSE(r.linesAtEnd());
+    // A last line without a line end is still one line.
+    EXPECT_EQ(r.line(), "last");
+    EXPECT_TRUE(r.linesAtEnd());
+    EXPECT_TRUE(r.atEnd());
+    EXPECT_EQ(r.field(), "");
+}
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("corvane-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(FilesTest, CreateNFileEmptiesTheSevenAndNothingElse) {
+    const std::vector<std::string> kept{names::BMMax, names::PointBM, names::UDLBM,
+                                        names::DResult, names::JointTmp, names::BMTmp,
+                                        names::CVTmp};
+    for (const auto& name : kept)
+        writeAll(dir / name, "kept\r\n");
+    writeAll(dir / names::Joint, "1,Fixed,\"None\"\r\n");
+    writeAll(dir / names::BeamDim, "1,1\r\n");
+    createNFile(dir);
+    EXPECT_EQ(newProjectFiles(),
+              (std::vector<std::string>{"Joint.txt", "Member.txt", "Point.txt", "UDL.txt",
+                                        "BM.txt", "CV.txt", "BeamDim.txt"}));
+    for (const auto& name : newProjectFiles()) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(fs::exists(dir / name));
+        EXPECT_EQ(readAll(dir / name), "");
+    }
+    for (const auto& name : kept) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(readAll(dir / name), "kept\r\n");
+    }
+}
+
+TEST_F(FilesTest, DuplicateFileReplacesAndAMissingSourceChangesNothing) {
+    writeAll(dir / "Joint.tmp", "new\r\n");
+    writeAll(dir / "Joint.txt", "old\r\n");
+    duplicateFile(dir / "Joint.tmp", dir / "Joint.txt");
+    EXPECT_EQ(readAll(dir / "Joint.txt"), "new\r\n");
+    // The scratch copy stays.
+    EXPECT_EQ(readAll(dir / "Joint.tmp"), "new\r\n");
+
+    duplicateFile(dir / "Missing.tmp", dir / "Joint.txt");
+    EXPECT_EQ(readAll(dir / "Joint.txt"), "new\r\n");
+    duplicateFile(dir / "Missing.tmp", dir / "Absent.txt");
+    EXPECT_FALSE(fs::exists(dir / "Absent.txt"));
+    // Nothing of the attempt is left behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+TEST_F(FilesTest, MurderFileDeletesFilesOnlyAndNeverReports) {
+    writeAll(dir / "BM.txt", "x");
+    murderFile(dir / "BM.txt");
+    EXPECT_FALSE(fs::exists(dir / "BM.txt"));
+    murderFile(dir / "BM.txt"); // missing: nothing happens
+    fs::create_directory(dir / "CV.txt");
+    murderFile(dir / "CV.txt");
+    EXPECT_TRUE(fs::is_directory(dir / "CV.txt"));
+}
+
+TEST_F(FilesTest, WriteReplacingKeepsTheOldFileWhenItCannotWrite) {
+    writeAll(dir / "a.CV", "old");
+    std::string error;
+    EXPECT_TRUE(writeReplacing(dir / "a.CV", "new", &error));
+    EXPECT_EQ(readAll(dir / "a.CV"), "new");
+    EXPECT_FALSE(writeReplacing(dir / "gone" / "a.CV", "x", &error));
+    EXPECT_FALSE(error.empty());
+    fs::create_directory(dir / "b.CV");
+    EXPECT_FALSE(writeReplacing(dir / "b.CV", "x", &error));
+    EXPECT_TRUE(fs::is_directory(dir / "b.CV"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+}
+
+TEST(Records, RecordLineQuotesTheDescriptionOnly) {
+    EXPECT_EQ(recordLine({"1", "Fixed", "None"}), "1,Fixed,\"None\"");
+    EXPECT_EQ(recordLine({"2", "1.5", "3", "a, b"}), "2,1.5,3,\"a, b\"");
+    // A description survives any number of read-write rounds.
+    std::string line = recordLine({"1", "x, y,, z"});
+    for (int i = 0; i < 3; ++i) {
+        FieldReader r(line + "\r\n");
+        std::string a = r.field();
+        std::string b = r.field();
+        line = recordLine({a, b});
+    }
+    EXPECT_EQ(line, "1,\"x, y,, z\"");
+}
+
+} // namespace
