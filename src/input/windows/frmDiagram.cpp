@@ -28,6 +28,11 @@ void paint(platform::PictureBox& box, const Drawing& drawing) {
     }
 }
 
+void pictureToReport(app::Forms& forms, platform::PictureBox& box) {
+    forms.frmReport().AddToReport([&box] { box.putOnClipboard(); });
+    box.Cls();
+}
+
 frmDiagram::frmDiagram(app::Session& session, app::Forms& forms)
     : app::Form(session, forms, "frmDiagram", "Joints and Members Diagram") {
     setFont(platform::designFont("MS Sans Serif", 8));
@@ -68,8 +73,7 @@ void frmDiagram::DrawJoint(const QString& type, double x, double y) {
 }
 
 void frmDiagram::cmdReport_Click() {
-    forms.frmReport().AddToReport([this] { picContBeam->putOnClipboard(); });
-    picContBeam->Cls();
+    pictureToReport(forms, *picContBeam);
     forms.unload(*this);
 }
 

@@ -25,4 +25,8 @@ public:
 // Replays an engine drawing on a picture box.
 void paint(platform::PictureBox& box, const Drawing& drawing);
 
+// Add To Report of the drawing windows: the picture's drawing through the clipboard into the
+// report box at its caret; the picture is cleared afterwards.
+void pictureToReport(app::Forms& forms, platform::PictureBox& box);
+
 } // namespace corvane::input

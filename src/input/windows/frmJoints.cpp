@@ -6,7 +6,6 @@
 #include "workfiles/names.h"
 #include "workfiles/numbers.h"
 
-#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QVBoxLayout>
 
@@ -82,9 +81,7 @@ frmJoints::frmJoints(app::Session& session, app::Forms& forms)
 }
 
 void frmJoints::Form_Load() {
-    setDesignClientSize(7530, 3690);
-    if (auto* f = frame())
-        f->move(0, 0);
+    placeAtTopLeft(7530, 3690);
     cmdRemove->setEnabled(false);
     showPicture();
     FillList();

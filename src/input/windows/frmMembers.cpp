@@ -8,8 +8,6 @@
 #include "workfiles/names.h"
 #include "workfiles/numbers.h"
 
-#include <QMdiSubWindow>
-
 namespace corvane::input {
 namespace names = workfiles::names;
 using platform::place;
@@ -77,12 +75,8 @@ frmMembers::frmMembers(app::Session& session, app::Forms& forms)
     txtMI->KeyPress = [this](int k) { return txtMI_KeyPress(k); };
     txtLength->KeyPress = [this](int k) { return txtLength_KeyPress(k); };
     txtMemberD->KeyPress = [this](int k) { return txtMemberD_KeyPress(k); };
-    for (platform::TextBox* box : {txtYM, txtMI, txtLength}) {
-        onGotFocus(box, [this, box] {
-            box->setSelection(0, static_cast<int>(box->text().size()));
-            cmdRemove->setEnabled(false);
-        });
-    }
+    for (platform::TextBox* box : {txtYM, txtMI, txtLength})
+        selectWholeTextOnFocus(box, [this] { cmdRemove->setEnabled(false); });
     onGotFocus(txtMemberD, [this] { descriptionGotFocus(); });
     onGotFocus(cmdAddJoint, [this] { cmdRemove->setEnabled(false); });
     for (platform::TextBox* box : {txtYM, txtMI, txtLength, txtMemberD})
@@ -92,9 +86,7 @@ frmMembers::frmMembers(app::Session& session, app::Forms& forms)
 }
 
 void frmMembers::Form_Load() {
-    setDesignClientSize(8480, 3690);
-    if (auto* f = frame())
-        f->move(0, 0);
+    placeAtTopLeft(8480, 3690);
     cmdRemove->setEnabled(false);
     FillList();
     txtMemberD->setText("None");
@@ -103,22 +95,14 @@ void frmMembers::Form_Load() {
     txtYM->setFocus();
 }
 
-namespace {
-int enterMovesOn(int keyAscii, QWidget* next) {
-    if (keyAscii == 13)
-        next->setFocus(Qt::TabFocusReason);
-    return platform::numberKey(keyAscii);
-}
-} // namespace
-
 int frmMembers::txtYM_KeyPress(int keyAscii) {
-    return enterMovesOn(keyAscii, txtMI);
+    return enterMovesOn(keyAscii, txtMI, platform::numberKey);
 }
 int frmMembers::txtMI_KeyPress(int keyAscii) {
-    return enterMovesOn(keyAscii, txtLength);
+    return enterMovesOn(keyAscii, txtLength, platform::numberKey);
 }
 int frmMembers::txtLength_KeyPress(int keyAscii) {
-    return enterMovesOn(keyAscii, txtMemberD);
+    return enterMovesOn(keyAscii, txtMemberD, platform::numberKey);
 }
 
 int frmMembers::txtMemberD_KeyPress(int keyAscii) {

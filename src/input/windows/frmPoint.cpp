@@ -1,16 +1,12 @@
 #include "input/windows/frmPoint.h"
 
-#include "app/windows/forms.h"
 #include "input/drawings.h"
 #include "input/windows/frmDiagram.h"
 #include "input/windows/gotfocus.h"
 #include "platform/twips.h"
-#include "report/windows/frmReport.h"
 #include "workfiles/files.h"
 #include "workfiles/names.h"
 #include "workfiles/numbers.h"
-
-#include <QMdiSubWindow>
 
 namespace corvane::input {
 namespace names = workfiles::names;
@@ -23,25 +19,18 @@ frmPoint::frmPoint(app::Session& session, app::Forms& forms)
                   "Member ",
                   4,
                   {{"Member", 700}, {"a", 600}, {"P", 600}, {"Description of Load", 1440}}}) {
-    auto label = [this](const char* name, const char* text) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(name);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        return l;
-    };
     picPt = new platform::PictureBox(this, "picPt");
     picPt->setFocusPolicy(Qt::StrongFocus);
-    lblMember = label("lblMember", "Member");
+    lblMember = boxLabel("lblMember", "Member");
     cboMember = new QComboBox(this);
     cboMember->setObjectName("cboMember");
-    lblPtA = label("lblPtA", "Distance From Left Support, a");
+    lblPtA = boxLabel("lblPtA", "Distance From Left Support, a");
     txtPtA = new platform::TextBox(this, "txtPtA");
     txtPtA->setAllowedChars(platform::NumberChars);
-    lblPtLoad = label("lblPtLoad", "Point Load, P");
+    lblPtLoad = boxLabel("lblPtLoad", "Point Load, P");
     txtPtLoad = new platform::TextBox(this, "txtPtLoad");
     txtPtLoad->setAllowedChars(platform::SignedNumberChars);
-    lblPtD = label("lblPtD", "Load Description");
+    lblPtD = boxLabel("lblPtD", "Load Description");
     txtPtD = new platform::TextBox(this, "txtPtD");
     txtPtD->setText("None");
     txtPtD->setRefusedChars("\"");
@@ -79,13 +68,9 @@ frmPoint::frmPoint(app::Session& session, app::Forms& forms)
     setTabOrder(picPt, ListView1);
 
     connect(cboMember, &QComboBox::currentIndexChanged, this, [this] { cboMember_Click(); });
-    for (platform::TextBox* box : {txtPtA, txtPtLoad, txtPtD})
-        connect(box, &QLineEdit::textChanged, this, [this] {
-            DrawPt();
-            this->session.ProjectModified = 1;
-        });
+    redrawOnChange({txtPtA, txtPtLoad, txtPtD}, [this] { DrawPt(); });
     for (platform::TextBox* box : {txtPtA, txtPtLoad})
-        onGotFocus(box, [box] { box->setSelection(0, static_cast<int>(box->text().size())); });
+        selectWholeTextOnFocus(box);
     onGotFocus(txtPtD, [this] { descriptionGotFocus(); });
     txtPtA->KeyPress = [this](int k) { return txtPtA_KeyPress(k); };
     txtPtLoad->KeyPress = [this](int k) { return txtPtLoad_KeyPress(k); };
@@ -95,18 +80,8 @@ frmPoint::frmPoint(app::Session& session, app::Forms& forms)
 }
 
 void frmPoint::Form_Load() {
-    setDesignClientSize(8480, 4095);
-    if (auto* f = frame())
-        f->move(0, 0);
-    cmdRemove->setEnabled(true);
-    const auto members = memberRecords();
-    for (std::size_t i = 0; i < members.size(); ++i)
-        cboMember->addItem(fromFile("Member" + workfiles::blankSigned(double(i + 1))));
-    if (cboMember->count() > 0)
-        cboMember->setCurrentIndex(0);
-    FillList();
-    if (ListView1->rowCount() > 0)
-        ListView1->selectLastRow();
+    placeAtTopLeft(8480, 4095);
+    openLoadWindow(cboMember);
 }
 
 void frmPoint::cboMember_Click() {
@@ -114,30 +89,20 @@ void frmPoint::cboMember_Click() {
 }
 
 void frmPoint::DrawPt() {
-    const auto d = drawPointLoad(toFile(txtPtA->text()), toFile(txtPtLoad->text()),
-                                 cboMember->currentIndex() + 1, memberRecords());
-    if (!d)
-        return;
-    picPt->Cls();
-    paint(*picPt, *d);
+    redraw(*picPt, drawPointLoad(toFile(txtPtA->text()), toFile(txtPtLoad->text()),
+                                 cboMember->currentIndex() + 1, memberRecords()));
 }
 
 int frmPoint::txtPtA_KeyPress(int keyAscii) {
-    if (keyAscii == 13)
-        txtPtLoad->setFocus(Qt::TabFocusReason);
-    return platform::numberKey(keyAscii);
+    return enterMovesOn(keyAscii, txtPtLoad, platform::numberKey);
 }
 
 int frmPoint::txtPtLoad_KeyPress(int keyAscii) {
-    if (keyAscii == 13)
-        txtPtD->setFocus(Qt::TabFocusReason);
-    return platform::signedNumberKey(keyAscii);
+    return enterMovesOn(keyAscii, txtPtD, platform::signedNumberKey);
 }
 
 int frmPoint::txtPtD_KeyPress(int keyAscii) {
-    if (keyAscii == 13)
-        txtPtA->setFocus(Qt::TabFocusReason);
-    return platform::descriptionKey(keyAscii);
+    return enterMovesOn(keyAscii, txtPtA, platform::descriptionKey);
 }
 
 void frmPoint::cmdAdd_Click() {
@@ -147,13 +112,7 @@ void frmPoint::cmdAdd_Click() {
         txtPtA->setFocus(Qt::OtherFocusReason);
         return;
     }
-    picPt->Cls();
-    session.ProjectModified = 1;
-    const std::string line = workfiles::recordLine(
-        {workfiles::blankSigned(double(cboMember->currentIndex() + 1)), toFile(txtPtA->text()),
-         toFile(txtPtLoad->text()), toFile(txtPtD->text())});
-    InsertAfterSelection(line);
-    txtPtA->setFocus(Qt::OtherFocusReason);
+    addLoad(*picPt, cboMember, {txtPtA, txtPtLoad, txtPtD});
 }
 
 void frmPoint::cmdRemove_Click() {
@@ -161,8 +120,7 @@ void frmPoint::cmdRemove_Click() {
 }
 
 void frmPoint::cmdReport_Click() {
-    forms.frmReport().AddToReport([this] { picPt->putOnClipboard(); });
-    picPt->Cls();
+    pictureToReport(forms, *picPt);
 }
 
 } // namespace corvane::input

@@ -1,17 +1,14 @@
 #include "input/windows/frmUDL.h"
 
-#include "app/windows/forms.h"
 #include "input/drawings.h"
 #include "input/windows/frmDiagram.h"
 #include "input/windows/gotfocus.h"
 #include "platform/twips.h"
-#include "report/windows/frmReport.h"
 #include "workfiles/files.h"
 #include "workfiles/names.h"
 #include "workfiles/numbers.h"
 
 #include <QKeyEvent>
-#include <QMdiSubWindow>
 
 #include <charconv>
 
@@ -64,13 +61,6 @@ frmUDL::frmUDL(app::Session& session, app::Forms& forms)
                    {"w1", 500},
                    {"w2", 500},
                    {"Description of Load", 1440}}}) {
-    auto label = [this](const char* name, const char* text) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(name);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-        return l;
-    };
     auto box = [this](const char* name, const QString& chars) {
         auto* b = new platform::TextBox(this, name);
         b->setAllowedChars(chars);
@@ -83,20 +73,20 @@ frmUDL::frmUDL(app::Session& session, app::Forms& forms)
     };
     picUDL = new platform::PictureBox(this, "picUDL");
     picUDL->setFocusPolicy(Qt::StrongFocus);
-    lblMember = label("lblMember", "&Member");
+    lblMember = boxLabel("lblMember", "&Member");
     cboMember = new QComboBox(this);
     cboMember->setObjectName("cboMember");
-    lblUdlA = label("lblUdlA", "Start Load Distance From Left Support, a");
+    lblUdlA = boxLabel("lblUdlA", "Start Load Distance From Left Support, a");
     txtUdlA = box("txtUdlA", platform::NumberChars);
     cmdPlus = narrow("cmdPlus");
-    lblUDLB = label("lblUDLB", "Width of Load, b");
+    lblUDLB = boxLabel("lblUDLB", "Width of Load, b");
     txtUDLB = box("txtUDLB", platform::NumberChars);
     cmdL = narrow("cmdL");
-    lblUDLw1 = label("lblUDLw1", "Start Load, w1");
+    lblUDLw1 = boxLabel("lblUDLw1", "Start Load, w1");
     txtUDLw1 = box("txtUDLw1", platform::SignedNumberChars);
-    lblUDLw2 = label("lblUDLw2", "End Load, w2");
+    lblUDLw2 = boxLabel("lblUDLw2", "End Load, w2");
     txtUDLw2 = box("txtUDLw2", platform::SignedNumberChars);
-    lblUDLD = label("lblUDLD", "Load Description");
+    lblUDLD = boxLabel("lblUDLD", "Load Description");
     txtUDLD = new platform::TextBox(this, "txtUDLD");
     txtUDLD->setText("None");
     txtUDLD->setRefusedChars("\"");
@@ -144,13 +134,9 @@ frmUDL::frmUDL(app::Session& session, app::Forms& forms)
     connect(cboMember, &QComboBox::currentIndexChanged, this, [this] { cboMember_Click(); });
     cboMember->installEventFilter(
         new KeyPressFilter(cboMember, [this](int k) { cboMember_KeyPress(k); }));
-    for (platform::TextBox* b : {txtUdlA, txtUDLB, txtUDLw1, txtUDLw2}) {
-        connect(b, &QLineEdit::textChanged, this, [this] {
-            DrawUDL();
-            this->session.ProjectModified = 1;
-        });
-        onGotFocus(b, [b] { b->setSelection(0, static_cast<int>(b->text().size())); });
-    }
+    redrawOnChange({txtUdlA, txtUDLB, txtUDLw1, txtUDLw2}, [this] { DrawUDL(); });
+    for (platform::TextBox* b : {txtUdlA, txtUDLB, txtUDLw1, txtUDLw2})
+        selectWholeTextOnFocus(b);
     onGotFocus(txtUDLD, [this] { txtUDLD_GotFocus(); });
     txtUdlA->KeyPress = [this](int k) { return txtUdlA_KeyPress(k); };
     txtUDLB->KeyPress = [this](int k) { return txtUDLB_KeyPress(k); };
@@ -164,18 +150,8 @@ frmUDL::frmUDL(app::Session& session, app::Forms& forms)
 }
 
 void frmUDL::Form_Load() {
-    setDesignClientSize(8480, 4595);
-    if (auto* f = frame())
-        f->move(0, 0);
-    cmdRemove->setEnabled(true);
-    const auto members = memberRecords();
-    for (std::size_t i = 0; i < members.size(); ++i)
-        cboMember->addItem(fromFile("Member" + wf::blankSigned(double(i + 1))));
-    if (cboMember->count() > 0)
-        cboMember->setCurrentIndex(0);
-    FillList();
-    if (ListView1->rowCount() > 0)
-        ListView1->selectLastRow();
+    placeAtTopLeft(8480, 4595);
+    openLoadWindow(cboMember);
 }
 
 void frmUDL::cboMember_Click() {
@@ -192,10 +168,7 @@ void frmUDL::DrawUDL() {
     const auto d = drawDistributedLoad(toFile(txtUdlA->text()), toFile(txtUDLB->text()),
                                        toFile(txtUDLw1->text()), toFile(txtUDLw2->text()),
                                        cboMember->currentIndex() + 1, memberRecords());
-    if (!d)
-        return;
-    picUDL->Cls();
-    paint(*picUDL, *d);
+    redraw(*picUDL, d);
 }
 
 int frmUDL::txtUdlA_KeyPress(int keyAscii) {
@@ -204,9 +177,7 @@ int frmUDL::txtUdlA_KeyPress(int keyAscii) {
             plainText(wf::val(toFile(txtUdlA->text())) + wf::val(toFile(txtUDLB->text())))));
         txtUDLB->setFocus(Qt::TabFocusReason);
     }
-    if (keyAscii == 13)
-        txtUDLB->setFocus(Qt::TabFocusReason);
-    return platform::numberKey(keyAscii);
+    return enterMovesOn(keyAscii, txtUDLB, platform::numberKey);
 }
 
 int frmUDL::txtUDLB_KeyPress(int keyAscii) {
@@ -214,21 +185,15 @@ int frmUDL::txtUDLB_KeyPress(int keyAscii) {
         const double L = memberLength(memberRecords(), cboMember->currentIndex() + 1);
         txtUDLB->setText(fromFile(wf::blankSigned(L - wf::val(toFile(txtUdlA->text())))));
     }
-    if (keyAscii == 13)
-        txtUDLw1->setFocus(Qt::TabFocusReason);
-    return platform::numberKey(keyAscii);
+    return enterMovesOn(keyAscii, txtUDLw1, platform::numberKey);
 }
 
 int frmUDL::txtUDLw1_KeyPress(int keyAscii) {
-    if (keyAscii == 13)
-        txtUDLw2->setFocus(Qt::TabFocusReason);
-    return platform::signedNumberKey(keyAscii);
+    return enterMovesOn(keyAscii, txtUDLw2, platform::signedNumberKey);
 }
 
 int frmUDL::txtUDLw2_KeyPress(int keyAscii) {
-    if (keyAscii == 13)
-        txtUDLD->setFocus(Qt::TabFocusReason);
-    return platform::signedNumberKey(keyAscii);
+    return enterMovesOn(keyAscii, txtUDLD, platform::signedNumberKey);
 }
 
 namespace {
@@ -289,14 +254,7 @@ void frmUDL::cmdAdd_Click() {
             "+w1 +w2 or -w1 -w2 only");
         return;
     }
-    session.ProjectModified = 1;
-    picUDL->Cls();
-    const std::string line =
-        wf::recordLine({wf::blankSigned(double(cboMember->currentIndex() + 1)),
-                        toFile(txtUdlA->text()), toFile(txtUDLB->text()), toFile(txtUDLw1->text()),
-                        toFile(txtUDLw2->text()), toFile(txtUDLD->text())});
-    InsertAfterSelection(line);
-    txtUdlA->setFocus(Qt::OtherFocusReason);
+    addLoad(*picUDL, cboMember, {txtUdlA, txtUDLB, txtUDLw1, txtUDLw2, txtUDLD});
 }
 
 void frmUDL::cmdRemove_Click() {
@@ -304,8 +262,7 @@ void frmUDL::cmdRemove_Click() {
 }
 
 void frmUDL::cmdReport_Click() {
-    forms.frmReport().AddToReport([this] { picUDL->putOnClipboard(); });
-    picUDL->Cls();
+    pictureToReport(forms, *picUDL);
 }
 
 } // namespace corvane::input

@@ -39,4 +39,12 @@ void onGotFocus(QWidget* control, std::function<void()> handler) {
     control->installEventFilter(new GotFocusFilter(control, std::move(handler)));
 }
 
+void selectWholeTextOnFocus(QLineEdit* box, std::function<void()> then) {
+    onGotFocus(box, [box, then = std::move(then)] {
+        box->setSelection(0, static_cast<int>(box->text().size()));
+        if (then)
+            then();
+    });
+}
+
 } // namespace corvane::input

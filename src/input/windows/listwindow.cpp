@@ -1,7 +1,12 @@
 #include "input/windows/listwindow.h"
 
+#include "input/windows/frmDiagram.h"
 #include "platform/twips.h"
+#include "workfiles/files.h"
 #include "workfiles/names.h"
+#include "workfiles/numbers.h"
+
+#include <QMdiSubWindow>
 
 namespace corvane::input {
 
@@ -26,6 +31,59 @@ ListFile ListWindow::listFile() const {
 
 std::vector<Record> ListWindow::memberRecords() const {
     return readRecords(session.file(workfiles::names::Member), 5);
+}
+
+void ListWindow::placeAtTopLeft(double clientWidth, double clientHeight) {
+    setDesignClientSize(clientWidth, clientHeight);
+    if (auto* f = frame())
+        f->move(0, 0);
+}
+
+void ListWindow::openLoadWindow(QComboBox* memberChoice) {
+    cmdRemove->setEnabled(true);
+    const auto members = memberRecords();
+    for (std::size_t i = 0; i < members.size(); ++i)
+        memberChoice->addItem(fromFile("Member" + workfiles::blankSigned(double(i + 1))));
+    if (memberChoice->count() > 0)
+        memberChoice->setCurrentIndex(0);
+    FillList();
+    ListView1->selectLastRow();
+}
+
+QLabel* ListWindow::boxLabel(const char* name, const char* text) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    return label;
+}
+
+void ListWindow::redrawOnChange(std::initializer_list<platform::TextBox*> boxes,
+                                std::function<void()> draw) {
+    for (platform::TextBox* box : boxes)
+        connect(box, &QLineEdit::textChanged, this, [this, draw] {
+            draw();
+            session.ProjectModified = 1;
+        });
+}
+
+void ListWindow::addLoad(platform::PictureBox& picture, const QComboBox* memberChoice,
+                         std::initializer_list<platform::TextBox*> boxes) {
+    picture.Cls();
+    session.ProjectModified = 1;
+    std::vector<std::string> fields{
+        workfiles::blankSigned(double(memberChoice->currentIndex() + 1))};
+    for (const platform::TextBox* box : boxes)
+        fields.push_back(toFile(box->text()));
+    InsertAfterSelection(workfiles::recordLine(fields));
+    (*boxes.begin())->setFocus(Qt::OtherFocusReason);
+}
+
+void ListWindow::redraw(platform::PictureBox& picture, const std::optional<Drawing>& drawing) {
+    if (!drawing)
+        return;
+    picture.Cls();
+    paint(picture, *drawing);
 }
 
 void ListWindow::setDescriptionBox(platform::TextBox* box) {
@@ -113,6 +171,12 @@ void ListWindow::descriptionGotFocus() {
     else if (descriptionBox_)
         descriptionBox_->deselect();
     cmdRemove->setEnabled(false);
+}
+
+int enterMovesOn(int keyAscii, QWidget* next, int (*filter)(int keyAscii)) {
+    if (keyAscii == 13)
+        next->setFocus(Qt::TabFocusReason);
+    return filter(keyAscii);
 }
 
 } // namespace corvane::input

@@ -2,11 +2,18 @@
 // What the joint, member and load windows share: the list of the working file's records, the
 // insertion after the selected row, the removal, the list's events and the Remove button.
 #include "app/windows/form.h"
+#include "input/drawings.h"
 #include "input/listfile.h"
 #include "platform/listview.h"
+#include "platform/picturebox.h"
 #include "platform/textbox.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
+
+#include <initializer_list>
+#include <optional>
 
 namespace corvane::input {
 
@@ -52,6 +59,23 @@ protected:
     void RemoveSelection(bool renumber);
 
     void disableRemove();
+    // Every list window opens at the top left corner of the main window's client area.
+    void placeAtTopLeft(double clientWidth, double clientHeight);
+    // The load windows' opening steps: one choice per member, the first one chosen; the list
+    // filled from the working file with its last row selected.
+    void openLoadWindow(QComboBox* memberChoice);
+    // A load window's label above its box, wrapped to the box's width.
+    QLabel* boxLabel(const char* name, const char* text);
+    // Every change of these boxes redraws the load and marks the project modified.
+    void redrawOnChange(std::initializer_list<platform::TextBox*> boxes,
+                        std::function<void()> draw);
+    // A load window's Add once its checks have passed: the drawing cleared, the project marked,
+    // the record (the chosen member's number, then the boxes' texts, the description last)
+    // inserted after the selected row, and the focus back in the first box.
+    void addLoad(platform::PictureBox& picture, const QComboBox* memberChoice,
+                 std::initializer_list<platform::TextBox*> boxes);
+    // Puts a load drawing on the picture; nothing keeps the previous drawing.
+    static void redraw(platform::PictureBox& picture, const std::optional<Drawing>& drawing);
     ListFile listFile() const;
     // The members of Member.txt, for the windows that need their lengths.
     std::vector<Record> memberRecords() const;
@@ -64,5 +88,8 @@ protected:
 private:
     ListWindowKind kind_;
 };
+
+// Enter moves the focus to the next box; then the box's key filter has its say.
+int enterMovesOn(int keyAscii, QWidget* next, int (*filter)(int keyAscii));
 
 } // namespace corvane::input

@@ -33,6 +33,8 @@ QString reportNameFor(const QString& lastName) {
     QString base = info.suffix().isEmpty()
                        ? lastName
                        : lastName.left(lastName.size() - info.suffix().size() - 1);
+    if (base.endsWith('.'))
+        base.chop(1);
     return base + ".RTF";
 }
 
@@ -95,6 +97,11 @@ void frmReport::Form_Resize() {
 }
 
 void frmReport::Form_Unload(int&) {}
+
+Qt::WindowFlags frmReport::frameFlags() const {
+    return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+}
 
 void frmReport::AddToReport(const std::function<void()>& putPicture) {
     platform::ReportBox& box = *forms.frmReport().RTB;

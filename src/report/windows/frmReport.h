@@ -35,6 +35,8 @@ public:
     void Form_Load() override;
     void Form_Resize() override;
     void Form_Unload(int& cancel) override;
+    // A sizable tool window: a title bar with its close button, no minimise or maximise.
+    Qt::WindowFlags frameFlags() const override;
     void cmdCut_Click();
     void cmdWP_Click();
     void mnufilepreview_Click();

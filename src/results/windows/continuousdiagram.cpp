@@ -1,15 +1,11 @@
 #include "results/windows/continuousdiagram.h"
 
-#include "app/windows/forms.h"
 #include "platform/chart.h"
 #include "platform/twips.h"
-#include "report/windows/frmReport.h"
-#include "results/windows/frmOptions.h"
 #include "results/windows/plotting.h"
 #include "workfiles/names.h"
 
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -18,7 +14,6 @@
 namespace corvane::results {
 
 using platform::place;
-using platform::px;
 
 ContinuousDiagram::ContinuousDiagram(app::Session& session, app::Forms& forms,
                                      const ContinuousDesign& design)
@@ -58,10 +53,7 @@ ContinuousDiagram::~ContinuousDiagram() {
 }
 
 void ContinuousDiagram::Form_Load() {
-    if (QMdiSubWindow* f = frame())
-        f->setGeometry(0, 0, px(8600), px(5000));
-    else
-        setGeometry(0, 0, px(8600), px(5000));
+    placeWindow(*this, 0, 0, 8600, 5000);
     const int members = memberCount(session.file(workfiles::names::Member));
     const QSignalBlocker quiet(List1);
     for (int m = 1; m <= members; ++m)
@@ -74,10 +66,7 @@ void ContinuousDiagram::List1_Click() {
 
 void ContinuousDiagram::cmdPlot_Click() {
     PB->setValue(0);
-    app::Forms& f = forms;
-    const QLabel* convention = design_.quantity == Quantity::Moment ? f.frmOptions().lblMOption
-                                                                    : f.frmOptions().lblSOption;
-    const int sign = plotSign(convention->text().toLatin1().toStdString());
+    const int sign = conventionSign(forms, design_.quantity);
     std::vector<int> members;
     for (int i = 0; i < List1->count(); ++i)
         if (List1->item(i)->isSelected())
@@ -90,7 +79,7 @@ void ContinuousDiagram::cmdPlot_Click() {
 }
 
 void ContinuousDiagram::cmdReport_Click() {
-    forms.frmReport().AddToReport([this] { Graph1->DrawMode(platform::Chart::CopyToClipboard); });
+    addChartToReport(forms, *Graph1);
 }
 
 void ContinuousDiagram::Form_Resize() {

@@ -139,26 +139,25 @@ void frmOptions::DisablePlot() {
     closeIfLoaded<analysis::frmAnalysis>(forms);
 }
 
-void frmOptions::cmdChangeM_Click() {
+// A caption that is neither option is left as it is.
+void frmOptions::changeConvention(QLabel* caption, PictureBrowser* browser, const char* pictureA,
+                                  const char* pictureB) {
     DisablePlot();
-    if (lblMOption->text() == OptionA) {
-        lblMOption->setText(OptionB);
-        showPicture(WebMoment, "BMBot.gif");
-    } else if (lblMOption->text() == OptionB) {
-        lblMOption->setText(OptionA);
-        showPicture(WebMoment, "BMTop.gif");
+    if (caption->text() == OptionA) {
+        caption->setText(OptionB);
+        showPicture(browser, pictureB);
+    } else if (caption->text() == OptionB) {
+        caption->setText(OptionA);
+        showPicture(browser, pictureA);
     }
 }
 
+void frmOptions::cmdChangeM_Click() {
+    changeConvention(lblMOption, WebMoment, "BMTop.gif", "BMBot.gif");
+}
+
 void frmOptions::cmdChangeS_Click() {
-    DisablePlot();
-    if (lblSOption->text() == OptionA) {
-        lblSOption->setText(OptionB);
-        showPicture(WebShear, "STop.gif");
-    } else if (lblSOption->text() == OptionB) {
-        lblSOption->setText(OptionA);
-        showPicture(WebShear, "SBot.gif");
-    }
+    changeConvention(lblSOption, WebShear, "SBot.gif", "STop.gif");
 }
 
 int frmOptions::txtDivision_KeyPress(int keyAscii) {

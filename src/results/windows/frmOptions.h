@@ -59,6 +59,9 @@ public:
 
 private:
     void showPicture(PictureBrowser* browser, const char* file);
+    // Switches a convention to the other option, showing that option's picture.
+    void changeConvention(QLabel* caption, PictureBrowser* browser, const char* pictureA,
+                          const char* pictureB);
 };
 
 } // namespace corvane::results

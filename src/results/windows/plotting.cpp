@@ -1,7 +1,12 @@
 #include "results/windows/plotting.h"
 
+#include "app/windows/forms.h"
 #include "platform/chart.h"
+#include "platform/twips.h"
+#include "report/windows/frmReport.h"
+#include "results/windows/frmOptions.h"
 
+#include <QMdiSubWindow>
 #include <QProgressBar>
 
 namespace corvane::results {
@@ -23,6 +28,26 @@ void plotPoints(platform::Chart& chart, const std::vector<DiagramPoint>& points,
     if (points.empty())
         chart.NumPoints(0);
     chart.DrawMode(platform::Chart::Redraw);
+}
+
+int conventionSign(app::Forms& forms, Quantity quantity) {
+    frmOptions& options = forms.frmOptions();
+    const QLabel* convention =
+        quantity == Quantity::Moment ? options.lblMOption : options.lblSOption;
+    return plotSign(convention->text().toLatin1().toStdString());
+}
+
+void addChartToReport(app::Forms& forms, platform::Chart& chart) {
+    forms.frmReport().AddToReport([&chart] { chart.DrawMode(platform::Chart::CopyToClipboard); });
+}
+
+void placeWindow(app::Form& window, double left, double top, double width, double height) {
+    const QRect outer(platform::px(left), platform::px(top), platform::px(width),
+                      platform::px(height));
+    if (QMdiSubWindow* f = window.frame())
+        f->setGeometry(outer);
+    else
+        window.setGeometry(outer);
 }
 
 } // namespace corvane::results

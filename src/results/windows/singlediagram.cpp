@@ -1,15 +1,11 @@
 #include "results/windows/singlediagram.h"
 
-#include "app/windows/forms.h"
 #include "platform/chart.h"
 #include "platform/twips.h"
-#include "report/windows/frmReport.h"
-#include "results/windows/frmOptions.h"
 #include "results/windows/plotting.h"
 #include "workfiles/names.h"
 
 #include <QComboBox>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 #include <algorithm>
@@ -17,7 +13,6 @@
 namespace corvane::results {
 
 using platform::place;
-using platform::px;
 
 SingleDiagram::SingleDiagram(app::Session& session, app::Forms& forms, const SingleDesign& design)
     : app::Form(session, forms, design.name, design.caption), design_(design) {
@@ -47,10 +42,7 @@ SingleDiagram::~SingleDiagram() {
 }
 
 void SingleDiagram::Form_Load() {
-    if (QMdiSubWindow* f = frame())
-        f->setGeometry(0, 0, px(4300), px(2500));
-    else
-        setGeometry(0, 0, px(4300), px(2500));
+    placeWindow(*this, 0, 0, 4300, 2500);
     const int members = memberCount(session.file(workfiles::names::Member));
     const QSignalBlocker quiet(cboMember);
     for (int m = 1; m <= members; ++m)
@@ -64,10 +56,7 @@ void SingleDiagram::cboMember_Click() {
 
 void SingleDiagram::cmdPlot_Click() {
     reopenValueList();
-    app::Forms& f = forms;
-    const QLabel* convention = design_.quantity == Quantity::Moment ? f.frmOptions().lblMOption
-                                                                    : f.frmOptions().lblSOption;
-    const int sign = plotSign(convention->text().toLatin1().toStdString());
+    const int sign = conventionSign(forms, design_.quantity);
     const int member = cboMember->currentIndex() + 1;
     // With no member chosen the chart keeps the last curve.
     if (member == 0)
@@ -77,7 +66,7 @@ void SingleDiagram::cmdPlot_Click() {
 }
 
 void SingleDiagram::cmdReport_Click() {
-    forms.frmReport().AddToReport([this] { Graph1->DrawMode(platform::Chart::CopyToClipboard); });
+    addChartToReport(forms, *Graph1);
 }
 
 void SingleDiagram::Form_Resize() {

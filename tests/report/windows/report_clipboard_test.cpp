@@ -286,6 +286,8 @@ private slots:
                                                    << "/jobs/Job.RTF";
         QTest::newRow("dotted folder") << "/jobs.2/Job.CV"
                                        << "/jobs.2/Job.RTF";
+        QTest::newRow("project name ending in a point") << "/jobs/Job."
+                                                        << "/jobs/Job.RTF";
         QTest::newRow("report saved before") << "/jobs/Report.rtf"
                                              << "/jobs/Report.rtf";
     }
@@ -418,6 +420,17 @@ private slots:
                 sizes << f[3] + "x" + f[4];
         }
         QCOMPARE(sizes, (QStringList{"120x80", "90x60", "150x50"}));
+    }
+
+    void theReportIsASizableToolWindow() {
+        test::Harness h;
+        QMdiSubWindow* frame = h.forms->frmReport().frame();
+        QVERIFY(frame);
+        const Qt::WindowFlags flags = frame->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(frame->minimumSize() != frame->maximumSize());
     }
 
     void loadPlacesTheBoxFromTheMainWindow() {
