@@ -41,8 +41,9 @@ int sectionsSetting(std::string_view divisionText);
 // the text is not a number (checkInputs refuses such a text first).
 std::optional<double> searchTolerance(std::string_view placesText);
 
-// Message-box title and style (exclamation, OK) for the message of checkInputs.
-inline constexpr const char* InputCheckTitle = "Analysis Error";
+// Message-box title and style (exclamation, OK) for the message of checkInputs and for a table
+// that did not converge.
+inline constexpr const char* InputCheckTitle = "Corvane";
 inline constexpr int InputCheckStyle = 48;
 
 // Run after the structure checks passed and before the first step that writes a file. Reads

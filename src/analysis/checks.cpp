@@ -116,16 +116,8 @@ std::optional<std::string> checkInputs(const std::filesystem::path& folder,
         double length = 0;
     };
     std::vector<Member> members;
-    wf::FieldReader m = wf::FieldReader::fromFile(folder / wf::names::Member);
-    while (!m.atEnd()) {
-        m.field();
-        Member r;
-        r.E = m.field();
-        r.I = m.field();
-        r.L = m.field();
-        m.field();
-        members.push_back(r);
-    }
+    for (const detail::Record& m : detail::readRecords(wf::readAll(folder / wf::names::Member), 5))
+        members.push_back({m[1], m[2], m[3]});
     for (std::size_t k = 0; k < members.size(); ++k) {
         const Member& r = members[k];
         int i = static_cast<int>(k) + 1;
@@ -148,10 +140,10 @@ std::optional<std::string> checkInputs(const std::filesystem::path& folder,
     // rounding of a + b.
     auto beyond = [](double x, double L) { return x > L + 1e-9 * L; };
 
-    wf::FieldReader p = wf::FieldReader::fromFile(folder / wf::names::Point);
-    for (int n = 1; !p.atEnd(); ++n) {
-        std::string mText = p.field(), aText = p.field(), PText = p.field();
-        p.field();
+    int n = 0;
+    for (const detail::Record& p : detail::readRecords(wf::readAll(folder / wf::names::Point), 4)) {
+        ++n;
+        const std::string &mText = p[0], &aText = p[1], &PText = p[2];
         double P = wf::val(PText);
         int i = detail::memberIndex(wf::val(mText), count);
         // A load the analysis drops (nothing carried, no such member) is no obstacle.
@@ -167,11 +159,11 @@ std::optional<std::string> checkInputs(const std::filesystem::path& folder,
                    PleaseCorrect;
     }
 
-    wf::FieldReader u = wf::FieldReader::fromFile(folder / wf::names::UDL);
-    for (int n = 1; !u.atEnd(); ++n) {
-        std::string mText = u.field(), aText = u.field(), bText = u.field(), w1Text = u.field(),
-                    w2Text = u.field();
-        u.field();
+    n = 0;
+    for (const detail::Record& u : detail::readRecords(wf::readAll(folder / wf::names::UDL), 6)) {
+        ++n;
+        const std::string &mText = u[0], &aText = u[1], &bText = u[2], &w1Text = u[3],
+                          &w2Text = u[4];
         double w1 = wf::val(w1Text), w2 = wf::val(w2Text);
         int i = detail::memberIndex(wf::val(mText), count);
         if ((w1 == 0 && w2 == 0) || i == 0)

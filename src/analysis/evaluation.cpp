@@ -67,20 +67,28 @@ void addPoint(const PointLoad& p, const MemberContext& c, double x, Sums& s) {
     }
 }
 
-} // namespace detail
+void contributionsAt(const Loads& loads, int i, const MemberContext& c, double x, Sums& udl,
+                     Sums& point) {
+    for (int r : loads.udlOf[i])
+        addDistributed(loads.udl[r], c, x, udl);
+    for (int r : loads.pointOf[i])
+        addPoint(loads.point[r], c, x, point);
+}
 
-namespace {
+std::string combinedText(double udl, double point) {
+    return formatE(through15(udl) + through15(point));
+}
 
-void evaluationLine(std::string& out, double x, double M, double S) {
-    detail::appendListForm(out, x);
+void appendEvaluationLine(std::string& out, double x, double M, double S) {
+    appendListForm(out, x);
     out += ',';
-    detail::appendListForm(out, M);
+    appendListForm(out, M);
     out += ',';
-    detail::appendListForm(out, S);
+    appendListForm(out, S);
     out += wf::CRLF;
 }
 
-} // namespace
+} // namespace detail
 
 void findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber, double PointX,
               std::string& MomentAtPoint, std::string& ShearAtPoint,
@@ -100,19 +108,16 @@ void findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber,
         // One point of one member.
         detail::Sums u, p;
         if (detail::memberIndex(SpanNumber, members)) {
-            const detail::MemberContext c = detail::memberContext(t, SpanNumber);
-            for (int k : loads.udlOf[SpanNumber])
-                detail::addDistributed(loads.udl[k], c, PointX, u);
-            for (int k : loads.pointOf[SpanNumber])
-                detail::addPoint(loads.point[k], c, PointX, p);
+            detail::contributionsAt(loads, SpanNumber, detail::memberContext(t, SpanNumber), PointX,
+                                    u, p);
         }
         std::string uLine, pLine;
-        evaluationLine(uLine, PointX, u.M, u.S);
-        evaluationLine(pLine, PointX, p.M, p.S);
+        detail::appendEvaluationLine(uLine, PointX, u.M, u.S);
+        detail::appendEvaluationLine(pLine, PointX, p.M, p.S);
         wf::writeAll(folder / wf::names::UDLBMMAX, uLine);
         wf::writeAll(folder / wf::names::PointBMMAX, pLine);
-        MomentAtPoint = detail::formatE(detail::through15(u.M) + detail::through15(p.M));
-        ShearAtPoint = detail::formatE(detail::through15(u.S) + detail::through15(p.S));
+        MomentAtPoint = detail::combinedText(u.M, p.M);
+        ShearAtPoint = detail::combinedText(u.S, p.S);
         return;
     }
 
@@ -142,10 +147,7 @@ void findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber,
         for (int k = 0; k <= N; ++k) {
             const double x = k * step;
             detail::Sums u, p;
-            for (int r : loads.udlOf[i])
-                detail::addDistributed(loads.udl[r], c, x, u);
-            for (int r : loads.pointOf[i])
-                detail::addPoint(loads.point[r], c, x, p);
+            detail::contributionsAt(loads, i, c, x, u, p);
             StationMoment[k] = u.M;
             StationShear[k] = u.S;
             pointM[k] = p.M;

@@ -30,6 +30,10 @@ struct Loads {
 };
 Loads readLoads(const std::filesystem::path& folder, int members);
 
+// The records of a working file's text, `fields` fields each, as the field reader takes them.
+using Record = std::vector<std::string>;
+std::vector<Record> readRecords(std::string text, int fields);
+
 // Index of member m (1..members) when `value` is that whole number, else 0.
 int memberIndex(double value, int members);
 
@@ -45,11 +49,19 @@ struct MemberContext {
 MemberContext memberContext(const HardyCrossResult& t, int member);
 void addDistributed(const DistributedLoad& d, const MemberContext& c, double x, Sums& s);
 void addPoint(const PointLoad& p, const MemberContext& c, double x, Sums& s);
+// The distributed-load and the point-load contributions of member i's loads at x.
+void contributionsAt(const Loads& loads, int i, const MemberContext& c, double x, Sums& udl,
+                     Sums& point);
+// One line of an evaluation file: x, M and S in list form, full precision.
+void appendEvaluationLine(std::string& out, double x, double M, double S);
 
 // A value after its trip through a fifteen-digit text of an evaluation file.
 double through15(double value);
 // A value after its trip through "0.00E+00".
 double through3(double value);
+// The combined M or S of a single-point evaluation: the two contributions as the evaluation
+// files hold them, added, in "0.00E+00".
+std::string combinedText(double udl, double point);
 // The value of a text in the "0.00E+00" pattern.
 double readPattern(const std::string& text);
 

@@ -13,6 +13,18 @@ namespace wf = workfiles;
 
 namespace detail {
 
+std::vector<Record> readRecords(std::string text, int fields) {
+    std::vector<Record> records;
+    wf::FieldReader r{std::move(text)};
+    while (!r.atEnd()) {
+        Record rec;
+        for (int f = 0; f < fields; ++f)
+            rec.push_back(r.field());
+        records.push_back(std::move(rec));
+    }
+    return records;
+}
+
 int memberIndex(double value, int members) {
     if (!(value >= 1 && value <= members) || value != std::floor(value))
         return 0;
@@ -61,19 +73,8 @@ Loads readLoads(const std::filesystem::path& folder, int members) {
 
 namespace {
 
-using Record = std::vector<std::string>;
-
-std::vector<Record> readRecords(std::string text, int fields) {
-    std::vector<Record> records;
-    wf::FieldReader r{std::move(text)};
-    while (!r.atEnd()) {
-        Record rec;
-        for (int f = 0; f < fields; ++f)
-            rec.push_back(r.field());
-        records.push_back(std::move(rec));
-    }
-    return records;
-}
+using detail::readRecords;
+using detail::Record;
 
 std::string recordText(const std::vector<Record>& records) {
     std::string out;
@@ -130,13 +131,8 @@ int rewriteLoadFiles(const std::filesystem::path& folder) {
     const auto point = folder / wf::names::Point, udl = folder / wf::names::UDL;
     const auto pointTmp = folder / wf::names::PointTmp, udlTmp = folder / wf::names::UDLTmp;
 
-    int members = 0;
-    wf::FieldReader m = wf::FieldReader::fromFile(folder / wf::names::Member);
-    while (!m.atEnd()) {
-        for (int f = 0; f < 5; ++f)
-            m.field();
-        ++members;
-    }
+    const int members =
+        static_cast<int>(readRecords(wf::readAll(folder / wf::names::Member), 5).size());
 
     std::string pointText =
         normalForm(wf::readAll(point), 4, members, pointIsZero, ",1,0,Zero Load");

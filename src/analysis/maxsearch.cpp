@@ -36,30 +36,12 @@ public:
     }
     const detail::MemberContext& context() const { return c_; }
 
-    detail::Sums udlAt(double x) const {
-        detail::Sums s;
-        for (int r : loads_.udlOf[i_])
-            detail::addDistributed(loads_.udl[r], c_, x, s);
-        return s;
-    }
-    detail::Sums pointAt(double x) const {
-        detail::Sums s;
-        for (int r : loads_.pointOf[i_])
-            detail::addPoint(loads_.point[r], c_, x, s);
-        return s;
-    }
-    // The combined value as the text of the evaluation files gives it.
-    static double combined(double u, double p) {
-        return detail::through15(u) + detail::through15(p);
-    }
-
     Evaluation at(double x) {
         Evaluation e;
         e.x = x;
-        e.u = udlAt(x);
-        e.p = pointAt(x);
-        e.Mtext = detail::formatE(combined(e.u.M, e.p.M));
-        e.Stext = detail::formatE(combined(e.u.S, e.p.S));
+        detail::contributionsAt(loads_, i_, c_, x, e.u, e.p);
+        e.Mtext = detail::combinedText(e.u.M, e.p.M);
+        e.Stext = detail::combinedText(e.u.S, e.p.S);
         e.M = detail::readPattern(e.Mtext);
         e.S = detail::readPattern(e.Stext);
         last = e;
@@ -200,18 +182,8 @@ void searchMaxima(const std::filesystem::path& folder, int sections, double tole
 
     if (ev.evaluated) {
         std::string u, p;
-        detail::appendListForm(u, ev.last.x);
-        u += ',';
-        detail::appendListForm(u, ev.last.u.M);
-        u += ',';
-        detail::appendListForm(u, ev.last.u.S);
-        u += wf::CRLF;
-        detail::appendListForm(p, ev.last.x);
-        p += ',';
-        detail::appendListForm(p, ev.last.p.M);
-        p += ',';
-        detail::appendListForm(p, ev.last.p.S);
-        p += wf::CRLF;
+        detail::appendEvaluationLine(u, ev.last.x, ev.last.u.M, ev.last.u.S);
+        detail::appendEvaluationLine(p, ev.last.x, ev.last.p.M, ev.last.p.S);
         wf::writeAll(folder / wf::names::UDLBMMAX, u);
         wf::writeAll(folder / wf::names::PointBMMAX, p);
     }

@@ -92,16 +92,6 @@ void roundTo(Decimal& d, int keep) {
         d.pointPos = 0;
 }
 
-void appendExponent(std::string& out, int exponent) {
-    out += exponent < 0 ? '-' : '+';
-    unsigned e = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
-    char buf[12];
-    auto r = std::to_chars(buf, buf + sizeof buf, e);
-    if (r.ptr - buf < 2)
-        out += '0';
-    out.append(buf, r.ptr);
-}
-
 // A fixed buffer with the few string operations the texts need.
 struct Chars {
     char* p;
@@ -126,6 +116,7 @@ struct Chars {
     }
 };
 
+// The exponent's sign and at least two digits.
 template <class Out> void appendExponentTo(Out& out, int exponent) {
     out += exponent < 0 ? '-' : '+';
     unsigned e = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
@@ -187,7 +178,7 @@ void writeScientific3(std::string& out, const Decimal& d, bool plusSign) {
     out += d.n > 1 ? d.digits[1] : '0';
     out += d.n > 2 ? d.digits[2] : '0';
     out += 'E';
-    appendExponent(out, d.pointPos - 1);
+    appendExponentTo(out, d.pointPos - 1);
 }
 
 void appendScientific3(std::string& out, double value, bool plusSign) {
@@ -269,7 +260,8 @@ double through3(double value) {
 double readPattern(const std::string& text) {
     double v = 0;
     auto r = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (r.ec != std::errc() || r.ptr != text.data() + text.size())
+    // from_chars also takes "inf" and "nan", which the tolerant reading gives as 0.
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v))
         return workfiles::val(text);
     return v == 0 ? 0.0 : v;
 }
@@ -421,7 +413,7 @@ double readNumber(std::string_view field) {
         f.remove_suffix(1);
     double v = 0;
     auto r = std::from_chars(f.data(), f.data() + f.size(), v);
-    if (f.empty() || r.ec != std::errc() || r.ptr != f.data() + f.size())
+    if (f.empty() || r.ec != std::errc() || r.ptr != f.data() + f.size() || !std::isfinite(v))
         return workfiles::val(field);
     return v == 0 ? 0.0 : v;
 }

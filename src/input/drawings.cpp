@@ -123,9 +123,13 @@ std::optional<Drawing> drawDistributedLoad(const std::string& a, const std::stri
         const double x0 = s * av + 100;
         const double x1 = x0 + s * bv;
         const double t = s * L / 100;
-        // Strokes right of the picture (3135 twips wide) cannot show; a mistyped huge width
-        // would otherwise take millions of them.
-        for (double x = x0; x <= x1 && x <= 3135; x += t) {
+        // Strokes outside the picture (3135 twips wide) cannot show; a mistyped huge width, or
+        // a huge start on a member of negative length from a hand-edited project, would
+        // otherwise take billions of them.
+        double x = x0;
+        if (x < 0 && t > 0)
+            x = x0 + std::ceil(-x0 / t) * t;
+        for (; x <= x1 && x <= 3135; x += t) {
             const double y = k * p1 + k * (p2 - p1) * (x - x0) / (s * bv);
             d.lines.push_back({x, 700, x, 700 - y, DarkBlue});
         }

@@ -40,7 +40,9 @@ TextBox::TextBox(QWidget* parent, const QString& name) : QLineEdit(parent) {
 }
 
 bool TextBox::accepts(QChar c) const {
-    if (c.unicode() > 0xFF)
+    // A single-line box holds no line break or other control character: pasted into a
+    // description or a title, a line break would split its record over two lines.
+    if (c.unicode() > 0xFF || c.unicode() < 0x20 || c.unicode() == 0x7F)
         return false;
     if (refused_.contains(c))
         return false;
@@ -54,7 +56,8 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
         key = 8;
     else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         key = 13;
-    else if (text.size() == 1 && text[0].unicode() >= 32 &&
+    // The desktop sends Delete with DEL (127) as its text: an editing key, not a character.
+    else if (text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() != 0x7F &&
              !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
         key = text[0].unicode();
     if (key == 0) {
@@ -99,6 +102,8 @@ int signedNumberKey(int keyAscii) {
     return SignedNumberChars.contains(QChar(keyAscii)) ? keyAscii : 0;
 }
 
-int descriptionKey(int keyAscii) { return keyAscii == '"' ? 0 : keyAscii; }
+int descriptionKey(int keyAscii) {
+    return keyAscii == '"' ? 0 : keyAscii;
+}
 
 } // namespace corvane::platform

@@ -3,7 +3,8 @@
 // its character code (8 Backspace, 13 Enter) and returns the key to use or 0 to drop it.
 // Pasted or dropped text cannot go round the filter: it is taken whole or refused whole, by
 // the same characters the filter lets through. Text outside single-byte Latin-1 is refused,
-// since the working files hold single-byte text.
+// since the working files hold single-byte text, and so are control characters such as a
+// line break, since they hold one record per line.
 #include <QLineEdit>
 
 #include <functional>

@@ -19,22 +19,23 @@ std::string readAll(const fs::path& path) {
     return s.str();
 }
 
-bool writeAll(const fs::path& path, std::string_view content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+namespace {
+bool writeWith(const fs::path& path, std::string_view content, std::ios::openmode mode) {
+    std::ofstream out(path, std::ios::binary | mode);
     if (!out)
         return false;
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
     out.close();
     return !out.fail();
 }
+} // namespace
+
+bool writeAll(const fs::path& path, std::string_view content) {
+    return writeWith(path, content, std::ios::trunc);
+}
 
 bool appendAll(const fs::path& path, std::string_view content) {
-    std::ofstream out(path, std::ios::binary | std::ios::app);
-    if (!out)
-        return false;
-    out.write(content.data(), static_cast<std::streamsize>(content.size()));
-    out.close();
-    return !out.fail();
+    return writeWith(path, content, std::ios::app);
 }
 
 namespace {
@@ -99,17 +100,17 @@ void murderFile(const fs::path& path) {
 }
 
 const std::vector<std::string>& newProjectFiles() {
-    static const std::vector<std::string> files{names::Joint, names::Member, names::Point,
-                                                names::UDL,   names::BM,     names::CV,
+    static const std::vector<std::string> files{names::Joint,  names::Member, names::Point,
+                                                names::UDL,    names::BM,     names::CV,
                                                 names::BeamDim};
     return files;
 }
 
 const std::vector<std::string>& exitFiles() {
     static const std::vector<std::string> files{
-        names::Joint,    names::Member,   names::Point,     names::UDL,      names::BM,
-        names::CV,       names::PointBM,  names::UDLBM,     names::JointTmp, names::MemberTmp,
-        names::PointTmp, names::UDLTmp,   names::BMMax,     names::PointBMMAX, names::UDLBMMAX};
+        names::Joint,    names::Member,  names::Point, names::UDL,        names::BM,
+        names::CV,       names::PointBM, names::UDLBM, names::JointTmp,   names::MemberTmp,
+        names::PointTmp, names::UDLTmp,  names::BMMax, names::PointBMMAX, names::UDLBMMAX};
     return files;
 }
 

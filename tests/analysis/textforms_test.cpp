@@ -118,6 +118,9 @@ TEST(TextForms, MatchTheSharedNumberForms) {
             ADD_FAILURE() << "pattern of " << three << ": " << s;
         if (readNumber(stage1) != wf::val(stage1) && ++mismatches < 10)
             ADD_FAILURE() << "reading " << stage1;
+        const std::string pattern = wf::formatE(x);
+        if (readPattern(pattern) != wf::val(pattern) && ++mismatches < 10)
+            ADD_FAILURE() << "reading the pattern " << pattern;
     }
     EXPECT_EQ(mismatches, 0);
 }
@@ -125,15 +128,17 @@ TEST(TextForms, MatchTheSharedNumberForms) {
 TEST(TextForms, PatternOfUnusualTexts) {
     struct Case {
         const char* text;
-    } cases[] = {{" 0"},     {"-0"},   {""},       {" .5"},      {"-.0457"},
-                 {" 12.30"}, {" 007"}, {" 1E-05"}, {"-2.5E+20"}, {" 1234567890123456789"},
-                 {"abc"},    {" 1e3"}, {" 5."},    {" 1E-310"}};
+    } cases[] = {{" 0"},     {"-0"},   {""},         {" .5"},      {"-.0457"},
+                 {" 12.30"}, {" 007"}, {" 1E-05"},   {"-2.5E+20"}, {" 1234567890123456789"},
+                 {"abc"},    {" 1e3"}, {" 5."},      {" 1E-310"},  {"inf"},
+                 {"-inf"},   {" nan"}, {"infinity"}, {" 1e999"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::string s;
         appendPattern(s, c.text);
         EXPECT_EQ(s, wf::formatE(wf::val(c.text)));
         EXPECT_EQ(readNumber(c.text), wf::val(c.text));
+        EXPECT_EQ(readPattern(c.text), wf::val(c.text));
     }
 }
 

@@ -187,6 +187,20 @@ TEST(DistributedLoadDrawing, EdgeCases) {
     auto huge = drawDistributedLoad("0", "1000000000", "5", "5", 1, members);
     ASSERT_TRUE(huge);
     EXPECT_EQ(huge->lines.size(), 104u + 4u); // x = 100 ... 3123.05 in steps of 29.35
+    // A member of negative length (a hand-edited project) with a start far to the left: only
+    // the strokes inside the picture, still on the steps counted from the load's start.
+    auto left = drawDistributedLoad("1000000000", "-1000000006", "5", "5", 1, {member("1", "-6")});
+    ASSERT_TRUE(left);
+    std::vector<double> strokes;
+    for (const Line& l : left->lines)
+        if (l.color == DarkBlue)
+            strokes.push_back(l.x1);
+    ASSERT_GE(strokes.size(), 103u); // 0 ... 3035, the member's drawn end, every 29.35
+    EXPECT_LT(strokes.front(), 29.35);
+    EXPECT_GE(strokes.front(), 0);
+    EXPECT_LE(strokes.back(), 3035);
+    for (std::size_t i = 1; i < strokes.size(); ++i)
+        EXPECT_NEAR(strokes[i] - strokes[i - 1], 29.35, 1e-3);
     // No member to scale by: legend alone.
     auto none = drawDistributedLoad("0", "6", "1", "1", 0, {});
     ASSERT_TRUE(none);

@@ -5,6 +5,8 @@
 #include "workfiles/files.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QWidget>
 #include <QEvent>
 
 #include <algorithm>
@@ -87,6 +89,14 @@ void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void shoot(QWidget* widget, const QString& name) {
+    const QString folder = qEnvironmentVariable("CORVANE_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    widget->grab().save(folder + "/" + name + ".png");
 }
 
 } // namespace corvane::test

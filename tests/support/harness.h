@@ -94,4 +94,7 @@ public:
 // Processes pending events, deferred deletes included.
 void settle();
 
+// A screenshot for looking at by hand, saved only when CORVANE_SHOTS names a folder.
+void shoot(QWidget* widget, const QString& name);
+
 } // namespace corvane::test

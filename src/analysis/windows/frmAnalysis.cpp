@@ -75,8 +75,8 @@ void frmAnalysis::Form_Resize() {
 }
 
 void frmAnalysis::refuse(const std::string& message) {
-    session.services.messages.show(this, QString::fromLatin1(message), platform::vbExclamation,
-                                   "Corvane");
+    session.services.messages.show(this, QString::fromLatin1(message), InputCheckStyle,
+                                   QString::fromLatin1(InputCheckTitle));
 }
 
 void frmAnalysis::FindMxSx(int SpanNumber, double PointX, std::string& MomentAtPoint,

@@ -126,6 +126,9 @@ private:
     void buildMenus();
     void fillWindowMenu();
     void openHelpPage(const QString& name);
+    // The first steps of New and Open: the save prompt, then every child window closed.
+    // False when the project is still marked modified (cancelled, or not saved).
+    bool leaveProject();
     // Writes the project file; false (after telling the user why) when it failed.
     bool saveProject(const QString& fileName);
     QMdiArea* mdi_;

@@ -20,6 +20,15 @@ std::filesystem::path diskPath(const QString& name) {
     return std::filesystem::path(QFile::encodeName(name).toStdString());
 }
 
+// The project's open or save dialog; false when cancelled. Flags: hide the read-only box and
+// insist on an existing folder; saving also asks before replacing or creating a file.
+bool askForProject(platform::CommonDialog& dialog, bool save) {
+    dialog.Filter = ProjectFilter;
+    dialog.DialogTitle = save ? "Save Corvane File" : "Open Corvane File";
+    dialog.Flags = save ? 10246 : 2052;
+    return save ? dialog.ShowSave() : dialog.ShowOpen();
+}
+
 QString caption(const QString& fileName) {
     return QStringLiteral("Corvane - ") + QFileInfo(fileName).fileName();
 }
@@ -90,10 +99,7 @@ void frmCorvane::FileSave() {
 }
 
 void frmCorvane::FileSaveAs() {
-    CommonDialog1.Filter = ProjectFilter;
-    CommonDialog1.DialogTitle = "Save Corvane File";
-    CommonDialog1.Flags = 10246;
-    if (!CommonDialog1.ShowSave())
+    if (!askForProject(CommonDialog1, true))
         return;
     const QString chosen = CommonDialog1.FileName;
     if (!saveProject(chosen))
@@ -103,10 +109,7 @@ void frmCorvane::FileSaveAs() {
 }
 
 void frmCorvane::FileOpen() {
-    CommonDialog1.Filter = ProjectFilter;
-    CommonDialog1.DialogTitle = "Open Corvane File";
-    CommonDialog1.Flags = 2052;
-    if (!CommonDialog1.ShowOpen())
+    if (!askForProject(CommonDialog1, false))
         return;
     const QString chosen = CommonDialog1.FileName;
     // A typed name of a file that does not exist opens nothing, silently.
@@ -145,20 +148,22 @@ void frmCorvane::FileOpen() {
     forms.frmAnalysis().txtCVResults->setPlainText(table.replace("\r\n", "\n"));
 }
 
-void frmCorvane::mnuNew_Click() {
+bool frmCorvane::leaveProject() {
     SaveChanges();
     if (session.ProjectModified != 0)
-        return;
+        return false;
     forms.unloadChildren();
-    CreateNFile();
+    return true;
+}
+
+void frmCorvane::mnuNew_Click() {
+    if (leaveProject())
+        CreateNFile();
 }
 
 void frmCorvane::mnuOpen_Click() {
-    SaveChanges();
-    if (session.ProjectModified != 0)
-        return;
-    forms.unloadChildren();
-    FileOpen();
+    if (leaveProject())
+        FileOpen();
 }
 
 void frmCorvane::mnuSave_Click() {

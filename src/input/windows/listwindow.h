@@ -61,8 +61,8 @@ protected:
     void disableRemove();
     // Every list window opens at the top left corner of the main window's client area.
     void placeAtTopLeft(double clientWidth, double clientHeight);
-    // The load windows' opening steps: one choice per member, the first one chosen; the list
-    // filled from the working file with its last row selected.
+    // The load windows' opening steps: Remove enabled; one choice per member, the first one
+    // chosen; the list filled from the working file with its last row selected.
     void openLoadWindow(QComboBox* memberChoice);
     // A load window's label above its box, wrapped to the box's width.
     QLabel* boxLabel(const char* name, const char* text);

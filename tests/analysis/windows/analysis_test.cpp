@@ -118,7 +118,13 @@ private slots:
         QVERIFY(stored.startsWith("JOINT"));
         const auto opened = h.snapshot();
 
+        // Greyed as a change of the plotting options leaves them: Analyse enables them either way.
+        h.main().mnuContinuous->setEnabled(false);
+        h.main().mnuSingle->setEnabled(false);
         analyse(*w);
+        QVERIFY(h.main().mnuContinuous->isEnabled());
+        QVERIFY(h.main().mnuSingle->isEnabled());
+        QVERIFY(loadedAndHidden(h.forms->loadedOrNull<results::frmOptions>()));
         if (refused) {
             QCOMPARE(h.messages.texts().size(), 1);
             QCOMPARE(h.messages.shown[0].title, QString("Corvane"));
@@ -132,6 +138,8 @@ private slots:
             QCOMPARE(w->txtCVResults->toPlainText(),
                      QString::fromLatin1(h.read("CV.txt")).replace("\r\n", "\n"));
             QCOMPARE(w->PBAnalysis->value(), 100);
+            QVERIFY(loadedAndHidden(h.forms->loadedOrNull<input::frmPoint>()));
+            QVERIFY(loadedAndHidden(h.forms->loadedOrNull<input::frmUDL>()));
         }
     }
 

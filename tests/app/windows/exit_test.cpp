@@ -32,6 +32,13 @@ std::vector<std::string> names(const test::Harness& h) {
     return result;
 }
 
+// The two ways the program ends, as data rows.
+void bothWaysOut() {
+    QTest::addColumn<bool>("byClosing");
+    QTest::newRow("File > Exit") << false;
+    QTest::newRow("closing the main window") << true;
+}
+
 void endTheProgram(test::Harness& h, bool byClosing) {
     if (byClosing)
         QVERIFY(h.main().close());
@@ -44,11 +51,7 @@ void endTheProgram(test::Harness& h, bool byClosing) {
 class ExitTest : public QObject {
     Q_OBJECT
 private slots:
-    void deletesExactlyTheFifteenFiles_data() {
-        QTest::addColumn<bool>("byClosing");
-        QTest::newRow("File > Exit") << false;
-        QTest::newRow("closing the main window") << true;
-    }
+    void deletesExactlyTheFifteenFiles_data() { bothWaysOut(); }
     void deletesExactlyTheFifteenFiles() {
         QFETCH(bool, byClosing);
         test::Harness h;
@@ -62,11 +65,7 @@ private slots:
     }
 
     // A name that cannot be deleted is skipped; the rest still go and the program ends.
-    void skipsWhatItCannotDelete_data() {
-        QTest::addColumn<bool>("byClosing");
-        QTest::newRow("File > Exit") << false;
-        QTest::newRow("closing the main window") << true;
-    }
+    void skipsWhatItCannotDelete_data() { bothWaysOut(); }
     void skipsWhatItCannotDelete() {
         QFETCH(bool, byClosing);
         test::Harness h;

@@ -118,6 +118,32 @@ private slots:
         QCOMPARE(readFile(path), test::Harness::fixture("app/commas.CV"));
     }
 
+    // Titles are single-byte text on disk: ISO 8859-1, one byte a character, both ways.
+    void latinTitlesKeepTheirLetters() {
+        test::Harness h;
+        QTemporaryDir projects;
+        const QString path = projects.filePath("Caf\u00e9.CV");
+        input::frmTitle& t = h.forms->frmTitle();
+        t.txtProject->clear();
+        // Typed as the desktop sends letters that have no key of their own.
+        for (QChar c : QString::fromUtf8("Caf\u00e9 \u00bd \u2116")) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(t.txtProject, &press);
+        }
+        QCOMPARE(t.txtProject->text(), QString::fromUtf8("Caf\u00e9 \u00bd "));
+        h.dialogs.answers.push_back(path);
+        h.main().mnuSaveAs->trigger();
+        QVERIFY(h.messages.shown.empty());
+        QCOMPARE(h.main().windowTitle(), QString::fromUtf8("Corvane - Caf\u00e9.CV"));
+        QVERIFY(readFile(path).find("TITLE\r\n\"Caf\xe9 \xbd \"\r\n") != std::string::npos);
+
+        h.main().mnuNew->trigger();
+        h.dialogs.answers.push_back(path);
+        h.main().mnuOpen->trigger();
+        QVERIFY(h.messages.shown.empty());
+        QCOMPARE(h.forms->frmTitle().txtProject->text(), QString::fromUtf8("Caf\u00e9 \u00bd "));
+    }
+
     void openWithoutResultsEmptiesTheTable() {
         test::Harness h;
         QTemporaryDir projects;

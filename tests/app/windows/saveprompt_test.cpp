@@ -2,6 +2,7 @@
 #include "analysis/windows/frmAnalysis.h"
 #include "app/windows/frmCorvane.h"
 #include "input/windows/frmTitle.h"
+#include "report/windows/frmReport.h"
 #include "support/harness.h"
 #include "workfiles/files.h"
 
@@ -74,6 +75,7 @@ private:
         h.write("Joint.txt", JointLine);
         h.main().mnuTitle->trigger();
         h.main().mnuAnalyse->trigger();
+        h.main().mnuView->trigger();
         if (answer == Answer::Yes) {
             // A named project: the prompt's Yes saves it without a dialog.
             h.dialogs.answers.push_back(path);
@@ -140,13 +142,17 @@ private:
         QVERIFY2(dialogs == expectedDialogs, trace);
 
         const bool childrenClosed = !h.forms->loadedOrNull<input::frmTitle>() &&
-                                    !h.forms->loadedOrNull<analysis::frmAnalysis>();
+                                    !h.forms->loadedOrNull<analysis::frmAnalysis>() &&
+                                    !h.forms->loadedOrNull<report::frmReport>();
         const bool ends = goesOn && (command == Command::Exit || command == Command::Close);
         QVERIFY2(h.ending.ended == (ends ? 1 : 0), trace);
         QVERIFY2(h.session->ProjectModified == (goesOn ? 0 : 1), trace);
         if (!goesOn) {
             // Nothing changes: no window closes, no file changes, the title stays typed.
-            QVERIFY2(!childrenClosed, trace);
+            QVERIFY2(h.forms->loadedOrNull<input::frmTitle>(), trace);
+            QVERIFY2(h.forms->loadedOrNull<analysis::frmAnalysis>(), trace);
+            QVERIFY2(h.forms->loadedOrNull<report::frmReport>(), trace);
+            QVERIFY2(h.forms->loadedOrNull<report::frmReport>()->isShown(), trace);
             QVERIFY2(h.forms->frmTitle().txtProject->text() == "Changed", trace);
             QVERIFY2(h.read("Joint.txt") == JointLine, trace);
             QVERIFY2(!closed, trace);

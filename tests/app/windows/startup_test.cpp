@@ -1,9 +1,12 @@
+#include "app/windows/form.h"
 #include "app/windows/frmCorvane.h"
 #include "platform/qtservices.h"
 #include "platform/twips.h"
 #include "support/harness.h"
 
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,6 +71,70 @@ private slots:
         QRect screen = m.screen()->geometry();
         QVERIFY(qAbs(m.frameGeometry().center().x() - screen.center().x()) <= 1);
         QVERIFY(qAbs(m.frameGeometry().center().y() - screen.center().y()) <= 1);
+    }
+
+    // Every item: its menu, caption, access key and shortcut, and the window it shows.
+    void everyMenuItemAsDesigned() {
+        struct Item {
+            const char* menu;
+            const char* name;
+            const char* caption;
+            const char* shortcut;
+            const char* window;
+        };
+        const Item items[] = {
+            {"mnuFile", "mnuNew", "&New", "Ctrl+N", ""},
+            {"mnuFile", "mnuOpen", "&Open", "Ctrl+O", ""},
+            {"mnuFile", "mnuSave", "&Save", "Ctrl+S", ""},
+            {"mnuFile", "mnuSaveAs", "Save &As", "", ""},
+            {"mnuFile", "mnuPrint", "&Print...", "Ctrl+P", ""},
+            {"mnuFile", "mnuExit", "E&xit", "", ""},
+            {"mnuStructure", "mnuTitle", "&Title", "", "frmTitle"},
+            {"mnuStructure", "mnuJoints", "&Joints...", "", "frmJoints"},
+            {"mnuStructure", "mnuMembers", "&Members...", "", "frmMembers"},
+            {"mnuStructure", "mnuLoading", "&Loading", "", ""},
+            {"mnuLoadingMenu", "mnuPoint", "&Point Load...", "", "frmPoint"},
+            {"mnuLoadingMenu", "mnuUDL", "&Uniformly Distributed Load...", "", "frmUDL"},
+            {"mnuStructure", "mnuAnalyse", "&Analyse...", "", "frmAnalysis"},
+            {"mnuDiagram", "mnuContinuous", "&Continuous Beam Diagram", "", ""},
+            {"mnuContinuousMenu", "mnuMoment", "&Bending Moment Diagram...", "", "frmContinuousMD"},
+            {"mnuContinuousMenu", "mnuShear", "&Shear Force Diagram...", "", "frmContinuousS"},
+            {"mnuDiagram", "mnuSingle", "&Single Span Diagram", "", ""},
+            {"mnuSingleMenu", "mnuMoment2", "&Bending Moment Diagram...", "", "frmMoment1"},
+            {"mnuSingleMenu", "mnuShear2", "&Shear Force Diagram...", "", "frmShear1"},
+            {"mnuDiagram", "mnuOptions", "Plotting &Options...", "", "frmOptions"},
+            {"mnuDesignMenu", "mnuDimensions", "Beam &Dimensions...", "", ""},
+            {"mnuDesignMenu", "mnuMiscellaneous", "&Miscellaneous Properties...", "", ""},
+            {"mnuDesignMenu", "mnuDesignBeam", "&Design Beam...", "", ""},
+            {"mnuTools", "mnuArea", "&Table of Steel Reinforcement Areas", "", ""},
+            {"mnuTools", "mnuResist", "Table of &Shear Resistance For Links", "", ""},
+            {"mnuReport", "mnuView", "&View Report...", "", "frmReport"},
+            {"mnuHelp", "mnuHelpContents", "&Contents and Index", "F1", ""},
+            {"mnuHelp", "mnuExample", "&Example", "", ""},
+        };
+        test::Harness h;
+        app::frmCorvane& m = h.main();
+        for (const Item& item : items) {
+            const QByteArray trace = item.name;
+            auto* menu = m.findChild<QMenu*>(item.menu);
+            QVERIFY2(menu, trace);
+            QAction* action = nullptr;
+            for (QAction* a : menu->actions())
+                if (a->objectName() == item.name)
+                    action = a;
+            QVERIFY2(action, trace);
+            QVERIFY2(action->text() == item.caption, trace);
+            QVERIFY2(action->shortcut() == QKeySequence(item.shortcut), trace);
+            if (!*item.window)
+                continue;
+            action->trigger();
+            auto* window = m.findChild<app::Form*>(item.window);
+            QVERIFY2(window && window->isShown(), trace);
+            // Shown again, it comes to the front.
+            m.mdiArea()->setActiveSubWindow(nullptr);
+            action->trigger();
+            QVERIFY2(m.mdiArea()->activeSubWindow() == window->frame(), trace);
+        }
     }
 
     void theHelpMenuOpensTheTwoPages() {

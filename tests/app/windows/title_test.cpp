@@ -109,7 +109,7 @@ private slots:
     }
 
     // A double quote would end a quoted title early when the project is read back.
-    void theBoxesRefuseTheDoubleQuote() {
+    void theBoxesRefuseTheDoubleQuoteAndLineBreaks() {
         test::Harness h;
         input::frmTitle& t = openTitle(h);
         for (platform::TextBox* box : {t.txtProject, t.txtDesigner, t.txtBeamName}) {
@@ -118,6 +118,10 @@ private slots:
             QTest::keyClicks(box, "12\" beam");
             QCOMPARE(box->text(), QString("12 beam"));
             QApplication::clipboard()->setText("the \"big\" one");
+            box->paste();
+            QCOMPARE(box->text(), QString("12 beam"));
+            // A line break would split the title's line in the project file.
+            QApplication::clipboard()->setText("two\r\nlines");
             box->paste();
             QCOMPARE(box->text(), QString("12 beam"));
             QApplication::clipboard()->setText(", pasted");
@@ -130,6 +134,38 @@ private slots:
         std::string saved = workfiles::readAll(projects.filePath("q.CV").toStdString());
         QVERIFY(saved.find("TITLE\r\n\"12 beam, pasted\"\r\n\"12 beam, pasted\"\r\n\"12 beam, "
                            "pasted\"\r\nJOINTS") != std::string::npos);
+    }
+
+    // The editing keys as the desktop delivers them: Delete and Backspace come with a control
+    // character as their text, which must not count as a typed character.
+    void theEditingKeysEdit() {
+        test::Harness h;
+        input::frmTitle& t = openTitle(h);
+        struct Case {
+            const char* name;
+            Qt::Key key;
+            QString text;
+            int caret;
+            const char* expected;
+        } cases[] = {
+            {"Delete at the start", Qt::Key_Delete, QString(QChar(0x7F)), 0, "ntitled"},
+            {"Delete without a text", Qt::Key_Delete, QString(), 0, "ntitled"},
+            {"Backspace at the end", Qt::Key_Backspace, QString(QChar(8)), 8, "Untitle"},
+            {"Escape types nothing", Qt::Key_Escape, QString(QChar(0x1B)), 3, "Untitled"},
+        };
+        for (const Case& c : cases) {
+            for (platform::TextBox* box : {t.txtProject, t.txtDesigner, t.txtBeamName}) {
+                box->setFocus();
+                box->setText("Untitled");
+                box->setCursorPosition(c.caret);
+                QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier, c.text);
+                QApplication::sendEvent(box, &press);
+                QVERIFY2(
+                    box->text() == c.expected,
+                    qPrintable(
+                        QStringLiteral("%1, %2: %3").arg(c.name, box->objectName(), box->text())));
+            }
+        }
     }
 
     void okHidesAndKeepsTheTexts() {

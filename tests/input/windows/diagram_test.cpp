@@ -1,13 +1,12 @@
 #include "input/windows/frmDiagram.h"
 #include "input/windows/frmMembers.h"
+#include "input/windows/frmPoint.h"
+#include "input/windows/frmUDL.h"
 #include "inputtest.h"
-#include "platform/reportbox.h"
-#include "report/windows/frmReport.h"
 
 #include "platform/twips.h"
 
 #include <QClipboard>
-#include <QMimeData>
 
 using namespace corvane;
 using input::frmDiagram;
@@ -182,28 +181,43 @@ private slots:
                        " 1,205,0.5,5,\"None\"\r\n");
         innerSize(d, 6000, 4500);
         const QImage drawn = d.picContBeam->image();
-        int pictures = 0;
-        QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, [&] {
-            const QMimeData* data = QApplication::clipboard()->mimeData();
-            if (data && data->hasImage())
-                ++pictures;
-        });
-        const auto before = h.snapshot();
-        QTest::mouseClick(d.cmdReport, Qt::LeftButton);
-        test::settle();
-        QCOMPARE(pictures, 1);
-        auto* report = h.forms->loadedOrNull<report::frmReport>();
-        QVERIFY(report);
-        QCOMPARE(report->RTB->pictures().size(), 1);
-        QCOMPARE(report->RTB->pictures()[0].convertToFormat(drawn.format()), drawn);
+        test::checkAddToReport(h, d.cmdReport, drawn);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(!h.forms->loadedOrNull<frmDiagram>());
         QVERIFY(h.forms->loadedOrNull<input::frmMembers>());
-        const QImage onClipboard =
-            QApplication::clipboard()->image().convertToFormat(drawn.format());
-        QCOMPARE(onClipboard.size(), drawn.size());
-        QCOMPARE(onClipboard, drawn);
-        QVERIFY(h.snapshot() == before);
-        QCOMPARE(h.session->ProjectModified, 0);
+        QCOMPARE(QApplication::clipboard()->image().size(), drawn.size());
+    }
+
+    void theDiagramAndBothLoadWindowsAddOnePictureEachInOrder() {
+        test::Harness h;
+        auto& d = open(h, " 1,Fixed,\"None\"\r\n 2,Pin Jointed,\"None\"\r\n",
+                       " 1,205,0.5,5,\"None\"\r\n");
+        innerSize(d, 6000, 4500);
+        const QImage beam = d.picContBeam->image();
+        test::checkAddToReport(h, d.cmdReport, beam);
+
+        auto& point = h.forms->frmPoint();
+        test::typeInto(point.txtPtA, "2");
+        test::typeInto(point.txtPtLoad, "10");
+        const QImage pointLoad = point.picPt->image();
+        test::checkAddToReport(h, point.cmdReport, pointLoad);
+
+        auto& udl = h.forms->frmUDL();
+        test::typeInto(udl.txtUDLB, "5");
+        test::typeInto(udl.txtUDLw1, "4");
+        test::typeInto(udl.txtUDLw2, "4");
+        const QImage distributed = udl.picUDL->image();
+        test::checkAddToReport(h, udl.cmdReport, distributed);
+        if (QTest::currentTestFailed())
+            return;
+
+        const QList<QImage> pictures = h.forms->loadedOrNull<report::frmReport>()->RTB->pictures();
+        QCOMPARE(pictures.size(), 3);
+        const QImage drawn[] = {beam, pointLoad, distributed};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(pictures[i].convertToFormat(drawn[i].format()), drawn[i]);
+        QVERIFY(pointLoad != distributed && beam.size() != pointLoad.size());
     }
 };
 

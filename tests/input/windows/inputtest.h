@@ -4,14 +4,17 @@
 #include "app/windows/frmCorvane.h"
 #include "platform/listview.h"
 #include "platform/picturebox.h"
+#include "platform/reportbox.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
+#include "report/windows/frmReport.h"
 #include "support/harness.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QMdiSubWindow>
+#include <QMimeData>
 #include <QPushButton>
 #include <QtTest>
 
@@ -109,6 +112,37 @@ inline QStringList printed(const platform::PictureBox* box) {
         if (p.kind == platform::Primitive::Text)
             lines << p.text;
     return lines;
+}
+
+inline int reportPictures(Harness& h) {
+    auto* report = h.forms->loadedOrNull<report::frmReport>();
+    return report ? static_cast<int>(report->RTB->pictures().size()) : 0;
+}
+
+// Presses an Add To Report button: exactly one picture goes through the clipboard, it is the
+// drawing, it lands once in the report after the pictures already there and stays on the
+// clipboard; no working file changes and the project is not marked modified.
+inline void checkAddToReport(Harness& h, QPushButton* button, const QImage& drawn) {
+    int pictures = 0;
+    const auto counting =
+        QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, [&pictures] {
+            const QMimeData* data = QApplication::clipboard()->mimeData();
+            if (data && data->hasImage())
+                ++pictures;
+        });
+    const int inReport = reportPictures(h);
+    const auto files = h.snapshot();
+    h.session->ProjectModified = 0;
+    QTest::mouseClick(button, Qt::LeftButton);
+    settle();
+    QObject::disconnect(counting);
+    QCOMPARE(pictures, 1);
+    QCOMPARE(reportPictures(h), inReport + 1);
+    const QImage pasted = h.forms->loadedOrNull<report::frmReport>()->RTB->pictures()[inReport];
+    QCOMPARE(pasted.convertToFormat(drawn.format()), drawn);
+    QCOMPARE(QApplication::clipboard()->image().convertToFormat(drawn.format()), drawn);
+    QVERIFY(h.snapshot() == files);
+    QCOMPARE(h.session->ProjectModified, 0);
 }
 
 // A screenshot for looking at by hand, when CORVANE_SHOTS names a folder.

@@ -86,6 +86,22 @@ private slots:
         QCOMPARE(h.read("Member.txt"), std::string(" 1,2..5,1,3,\"None\"\r\n"));
     }
 
+    void theDescriptionRefusesTheDoubleQuoteTypedOrPasted() {
+        // Pasting goes through the clipboard.
+        test::Harness h;
+        auto& w = open(h);
+        test::typeInto(w.txtMemberD, "Span \"A\", east");
+        QCOMPARE(w.txtMemberD->text(), QString("Span A, east"));
+        test::pasteInto(w.txtMemberD, "the \"long\" one");
+        QCOMPARE(w.txtMemberD->text(), QString("Span A, east"));
+        test::pasteInto(w.txtMemberD, "Span B, west");
+        QCOMPARE(w.txtMemberD->text(), QString("Span B, west"));
+        fill(w, "205", "0.5", "6");
+        test::typeInto(w.txtMemberD, "Span \"B\", west");
+        QTest::mouseClick(w.cmdAddJoint, Qt::LeftButton);
+        QCOMPARE(h.read("Member.txt"), std::string(" 1,205,0.5,6,\"Span B, west\"\r\n"));
+    }
+
     void enterMovesThroughTheBoxesAndAddsFromTheDescription() {
         test::Harness h;
         auto& w = open(h);

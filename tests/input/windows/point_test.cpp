@@ -1,10 +1,7 @@
 #include "input/windows/frmPoint.h"
 #include "inputtest.h"
-#include "platform/reportbox.h"
-#include "report/windows/frmReport.h"
 
 #include <QComboBox>
-#include <QMimeData>
 
 using namespace corvane;
 using input::frmPoint;
@@ -188,27 +185,12 @@ private slots:
         test::Harness h;
         auto& w = open(h);
         load(w, 1, "2", "5");
-        const QImage drawn = w.picPt->image();
-        int pictures = 0;
-        QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, [&] {
-            const QMimeData* data = QApplication::clipboard()->mimeData();
-            if (data && data->hasImage())
-                ++pictures;
-        });
-        const auto before = h.snapshot();
-        h.session->ProjectModified = 0;
-        QTest::mouseClick(w.cmdReport, Qt::LeftButton);
-        test::settle();
-        QCOMPARE(pictures, 1);
-        auto* report = h.forms->loadedOrNull<report::frmReport>();
-        QVERIFY(report);
-        QCOMPARE(report->RTB->pictures().size(), 1);
-        QCOMPARE(report->RTB->pictures()[0].convertToFormat(drawn.format()), drawn);
-        QCOMPARE(QApplication::clipboard()->image().convertToFormat(drawn.format()), drawn);
+        QVERIFY(test::countLines(w.picPt) > 0);
+        test::checkAddToReport(h, w.cmdReport, w.picPt->image());
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(w.picPt->primitives().empty());
         QVERIFY(h.forms->loadedOrNull<frmPoint>());
-        QVERIFY(h.snapshot() == before);
-        QCOMPARE(h.session->ProjectModified, 0);
     }
 
     void editsMarkTheProjectButEnteringTheDescriptionDoesNot() {
@@ -238,6 +220,34 @@ private slots:
             QVERIFY2(h.session->ProjectModified == s.modified, s.what);
         }
         QCOMPARE(h.read("Point.txt"), std::string());
+    }
+
+    void theRemoveButtonFollowsTheListAndOnlyTheDescriptionBoxDisablesIt() {
+        test::Harness h;
+        auto& w = open(h, " 1,2,5,\"None\"\r\n 2,1,3,\"None\"\r\n");
+        load(w, 1, "1", "4");
+        struct Step {
+            const char* what;
+            std::function<void()> act;
+            bool enabled;
+        };
+        const Step steps[] = {
+            {"focus the description", [&] { w.txtPtD->setFocus(Qt::TabFocusReason); }, false},
+            {"click a row", [&] { test::clickRow(w.ListView1, 0); }, true},
+            {"focus a", [&] { w.txtPtA->setFocus(Qt::TabFocusReason); }, true},
+            {"focus P", [&] { w.txtPtLoad->setFocus(Qt::TabFocusReason); }, true},
+            {"focus the member choice", [&] { w.cboMember->setFocus(Qt::TabFocusReason); }, true},
+            {"focus Add", [&] { w.cmdAdd->setFocus(Qt::TabFocusReason); }, true},
+            {"Add", [&] { QTest::mouseClick(w.cmdAdd, Qt::LeftButton); }, false},
+            {"header click", [&] { test::clickHeader(w.ListView1, 1); }, true},
+            {"Remove", [&] { QTest::mouseClick(w.cmdRemove, Qt::LeftButton); }, false},
+            {"double-click leaving rows", [&] { test::doubleClickRow(w.ListView1, 0); }, true},
+        };
+        for (const Step& s : steps) {
+            s.act();
+            QVERIFY2(w.cmdRemove->isEnabled() == s.enabled, s.what);
+        }
+        QCOMPARE(w.ListView1->rowCount(), 1);
     }
 
     void theAnalysisRefillSelectsNoRow() {

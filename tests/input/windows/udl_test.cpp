@@ -1,10 +1,7 @@
 #include "input/windows/frmUDL.h"
 #include "inputtest.h"
-#include "platform/reportbox.h"
-#include "report/windows/frmReport.h"
 
 #include <QComboBox>
-#include <QMimeData>
 
 using namespace corvane;
 using input::frmUDL;
@@ -330,26 +327,24 @@ private slots:
         test::Harness h;
         auto& w = open(h);
         load(w, 1, "0", "6", "5", "5");
-        const QImage drawn = w.picUDL->image();
-        int pictures = 0;
-        QObject::connect(QApplication::clipboard(), &QClipboard::dataChanged, [&] {
-            const QMimeData* data = QApplication::clipboard()->mimeData();
-            if (data && data->hasImage())
-                ++pictures;
-        });
-        const auto before = h.snapshot();
-        h.session->ProjectModified = 0;
-        QTest::mouseClick(w.cmdReport, Qt::LeftButton);
-        test::settle();
-        QCOMPARE(pictures, 1);
-        auto* report = h.forms->loadedOrNull<report::frmReport>();
-        QVERIFY(report);
-        QCOMPARE(report->RTB->pictures().size(), 1);
-        QCOMPARE(report->RTB->pictures()[0].convertToFormat(drawn.format()), drawn);
-        QCOMPARE(QApplication::clipboard()->image().convertToFormat(drawn.format()), drawn);
+        QVERIFY(test::countLines(w.picUDL) > 0);
+        test::checkAddToReport(h, w.cmdReport, w.picUDL->image());
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(w.picUDL->primitives().empty());
-        QVERIFY(h.snapshot() == before);
+        QVERIFY(h.forms->loadedOrNull<frmUDL>());
+    }
+
+    void removeOnAnEmptyListOnlyDisablesTheButton() {
+        test::Harness h;
+        auto& w = open(h);
+        QVERIFY(w.cmdRemove->isEnabled());
+        const auto files = h.snapshot();
+        QTest::mouseClick(w.cmdRemove, Qt::LeftButton);
+        QVERIFY(!w.cmdRemove->isEnabled());
+        QVERIFY(h.snapshot() == files);
         QCOMPARE(h.session->ProjectModified, 0);
+        QVERIFY(!h.exists("UDL.tmp"));
     }
 
     void theAnalysisRefillSelectsNoRow() {

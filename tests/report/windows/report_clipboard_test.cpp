@@ -475,8 +475,9 @@ private slots:
         frmReport& report = addToReport(h, test::picture(240, 150, Qt::darkBlue, "Bending Moment"));
         addToReport(h, test::picture(240, 150, Qt::darkRed, "Shear Force"));
         test::settle();
-        QVERIFY(h.main().grab().save("/tmp/corvane-report-window.png"));
-        QVERIFY(report.frame()->grab().save("/tmp/corvane-report-frame.png"));
+        QCOMPARE(report.RTB->pictures().size(), 2);
+        test::shoot(&h.main(), "report-window");
+        test::shoot(report.frame(), "report-frame");
     }
 };
 

@@ -298,7 +298,7 @@ private slots:
         test::Harness h;
         frmOptions& o = openOptions(h);
         QTest::mouseClick(o.cmdChangeS, Qt::LeftButton);
-        QVERIFY(o.frame()->grab().save("/tmp/analysiswin-options.png"));
+        test::shoot(o.frame(), "options");
     }
 };
 
