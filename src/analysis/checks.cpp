@@ -2,6 +2,7 @@
 #include "analysis/internal.h"
 
 #include "workfiles/fields.h"
+#include "workfiles/files.h"
 #include "workfiles/names.h"
 #include "workfiles/numbers.h"
 

@@ -2,6 +2,8 @@
 // Shared between the analysis steps; not for the windows.
 #include "analysis/analysis.h"
 
+#include "workfiles/fields.h"
+
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -30,9 +32,8 @@ struct Loads {
 };
 Loads readLoads(const std::filesystem::path& folder, int members);
 
-// The records of a working file's text, `fields` fields each, as the field reader takes them.
-using Record = std::vector<std::string>;
-std::vector<Record> readRecords(std::string text, int fields);
+using workfiles::Record;
+using workfiles::readRecords;
 
 // Index of member m (1..members) when `value` is that whole number, else 0.
 int memberIndex(double value, int members);

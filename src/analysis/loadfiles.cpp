@@ -13,18 +13,6 @@ namespace wf = workfiles;
 
 namespace detail {
 
-std::vector<Record> readRecords(std::string text, int fields) {
-    std::vector<Record> records;
-    wf::FieldReader r{std::move(text)};
-    while (!r.atEnd()) {
-        Record rec;
-        for (int f = 0; f < fields; ++f)
-            rec.push_back(r.field());
-        records.push_back(std::move(rec));
-    }
-    return records;
-}
-
 int memberIndex(double value, int members) {
     if (!(value >= 1 && value <= members) || value != std::floor(value))
         return 0;

@@ -182,6 +182,10 @@ void writeScientific3(std::string& out, const Decimal& d, bool plusSign) {
 }
 
 void appendScientific3(std::string& out, double value, bool plusSign) {
+    if (!std::isfinite(value)) {
+        out += plusSign ? workfiles::formatSignedE(value) : workfiles::formatE(value);
+        return;
+    }
     Decimal d = shortest(value);
     roundTo(d, 3);
     writeScientific3(out, d, plusSign);

@@ -12,18 +12,8 @@ namespace {
 constexpr int JointFields = 3;
 constexpr int MemberFields = 5;
 
-// A record cut short at the end of the file (only a hand-edited file has one) still counts
-// as a record, its missing fields empty.
-std::vector<std::vector<std::string>> records(std::string_view text, int fields) {
-    workfiles::FieldReader reader{std::string(text)};
-    std::vector<std::vector<std::string>> result;
-    while (!reader.atEnd()) {
-        std::vector<std::string> record;
-        for (int f = 0; f < fields; ++f)
-            record.push_back(reader.field());
-        result.push_back(std::move(record));
-    }
-    return result;
+std::vector<workfiles::Record> records(std::string_view text, int fields) {
+    return workfiles::readRecords(std::string(text), fields);
 }
 
 const std::string CantileverWithPin = "You can't have a Cantilever with a Pin Jointed structure. "

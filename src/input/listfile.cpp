@@ -7,18 +7,6 @@
 namespace corvane::input {
 namespace wf = corvane::workfiles;
 
-std::vector<Record> readRecords(const std::filesystem::path& file, int fields) {
-    std::vector<Record> records;
-    wf::FieldReader reader = wf::FieldReader::fromFile(file);
-    while (!reader.atEnd()) {
-        Record record;
-        for (int i = 0; i < fields; ++i)
-            record.push_back(reader.field());
-        records.push_back(std::move(record));
-    }
-    return records;
-}
-
 std::string rowText(const std::string& rowWord, const std::string& firstField) {
     return rowWord + wf::blankSigned(wf::val(firstField));
 }

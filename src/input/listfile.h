@@ -2,23 +2,22 @@
 // The working file behind each list window: records as fields, inserted after a chosen line
 // and removed by line position. Every change is written in full to the scratch copy, which is
 // then copied over the working file.
+#include "workfiles/fields.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace corvane::input {
 
-using Record = std::vector<std::string>;
+using workfiles::Record;
+using workfiles::readRecords;
 
 struct ListFile {
     std::filesystem::path file;
     std::filesystem::path scratch;
     int fields;
 };
-
-// The records in file order, each field as read (no leading blanks, descriptions without
-// their quotes). A missing file holds no records.
-std::vector<Record> readRecords(const std::filesystem::path& file, int fields);
 
 // A list row's first column: the row word, then the record's number blank-signed.
 std::string rowText(const std::string& rowWord, const std::string& firstField);

@@ -69,4 +69,21 @@ std::string FieldReader::line() {
     return result;
 }
 
+std::vector<Record> readRecords(std::string text, int fields) {
+    FieldReader reader{std::move(text)};
+    std::vector<Record> records;
+    while (!reader.atEnd()) {
+        Record record;
+        record.reserve(fields);
+        for (int f = 0; f < fields; ++f)
+            record.push_back(reader.field());
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+std::vector<Record> readRecords(const std::filesystem::path& file, int fields) {
+    return readRecords(readAll(file), fields);
+}
+
 } // namespace corvane::workfiles

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvane::workfiles {
 
@@ -26,5 +27,15 @@ private:
     std::string text_;
     std::size_t pos_ = 0;
 };
+
+// One record: its fields as the reader takes them.
+using Record = std::vector<std::string>;
+
+// Every record of a working file's text, `fields` fields each, until only blanks and line ends
+// are left. A record cut short at the end of the text (only a hand-edited file has one) still
+// counts, its missing fields empty.
+std::vector<Record> readRecords(std::string text, int fields);
+// The same from a file; a missing file holds no records.
+std::vector<Record> readRecords(const std::filesystem::path& file, int fields);
 
 } // namespace corvane::workfiles

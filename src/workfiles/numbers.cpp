@@ -8,6 +8,16 @@
 namespace corvane::workfiles {
 namespace {
 
+// Infinities and NaN have no decimal text: they print as the words, never as digit soup.
+std::string nonFinite(double value, bool blankSign) {
+    if (std::isnan(value))
+        return blankSign ? " NaN" : "NaN";
+    if (value < 0)
+        return "-Infinity";
+    return blankSign ? " Infinity" : "Infinity";
+}
+
+
 // A decimal value as text: digits with the point after pointPos of them
 // (value = 0.d1d2d3... x 10^pointPos).
 struct Decimal {
@@ -132,6 +142,8 @@ std::string blankSignedText(const Decimal& d) {
 }
 
 std::string scientific3(double value, bool plusSign) {
+    if (!std::isfinite(value))
+        return (plusSign && !(value < 0) && !std::isnan(value) ? "+" : "") + nonFinite(value, false);
     Decimal d = shortest(value);
     roundTo(d, 3);
     std::string s;
@@ -218,9 +230,17 @@ double val(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::string blankSigned(double value) { return blankSignedText(significant(value, 15)); }
+std::string blankSigned(double value) {
+    if (!std::isfinite(value))
+        return nonFinite(value, true);
+    return blankSignedText(significant(value, 15));
+}
 
-std::string blankSignedSingle(float value) { return blankSignedText(significant(value, 7)); }
+std::string blankSignedSingle(float value) {
+    if (!std::isfinite(value))
+        return nonFinite(value, true);
+    return blankSignedText(significant(value, 7));
+}
 
 std::string listForm(double value) { return blankSigned(value) + " "; }
 
@@ -233,12 +253,16 @@ std::string formatE(double value) { return scientific3(value, false); }
 std::string formatSignedE(double value) { return scientific3(value, true); }
 
 std::string formatFixed(double value, int decimals, int minIntDigits) {
+    if (!std::isfinite(value))
+        return nonFinite(value, false);
     return fixedText(shortest(value), decimals, minIntDigits);
 }
 
 std::string formatNine(double value) { return formatFixed(value, 0, 9); }
 
 std::string formatPercent(double value) {
+    if (!std::isfinite(value))
+        return nonFinite(value, false) + "%";
     Decimal d = shortest(value);
     if (!d.digits.empty())
         d.pointPos += 2;

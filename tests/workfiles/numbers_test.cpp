@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 
 using namespace corvane::workfiles;
@@ -143,4 +144,21 @@ TEST(NumberForms, DecimalCommaLocale) {
     std::setlocale(LC_ALL, "C");
 }
 
+} // namespace
+
+namespace {
+// Overflowing products must not print as digit soup, and the words read back as no number.
+TEST(NumberForms, NonFiniteValuesPrintAsWords) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(blankSigned(inf), " Infinity");
+    EXPECT_EQ(blankSigned(-inf), "-Infinity");
+    EXPECT_EQ(blankSigned(nan), " NaN");
+    EXPECT_EQ(formatE(inf), "Infinity");
+    EXPECT_EQ(formatSignedE(inf), "+Infinity");
+    EXPECT_EQ(formatSignedE(-inf), "-Infinity");
+    EXPECT_EQ(formatPercent(nan), "NaN%");
+    EXPECT_EQ(formatThree(-inf), "-Infinity");
+    EXPECT_EQ(val(formatE(inf)), 0);
+}
 } // namespace

@@ -365,7 +365,7 @@ private slots:
         frmAnalysis& w = openAnalysis(h);
         w.frame()->resize(640, 360);
         analyse(w);
-        QVERIFY(w.frame()->grab().save("/tmp/analysiswin-analysis.png"));
+        test::shoot(w.frame(), "analysis");
     }
 };
 

@@ -145,13 +145,4 @@ inline void checkAddToReport(Harness& h, QPushButton* button, const QImage& draw
     QCOMPARE(h.session->ProjectModified, 0);
 }
 
-// A screenshot for looking at by hand, when CORVANE_SHOTS names a folder.
-inline void shoot(QWidget* w, const QString& name) {
-    const QString folder = qEnvironmentVariable("CORVANE_SHOTS");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    w->grab().save(folder + "/" + name + ".png");
-}
-
 } // namespace corvane::test
