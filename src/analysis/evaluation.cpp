@@ -5,6 +5,9 @@
 #include "workfiles/names.h"
 #include "workfiles/numbers.h"
 
+#include <bit>
+#include <cstdint>
+
 namespace corvane::analysis {
 namespace wf = workfiles;
 
@@ -141,9 +144,32 @@ void findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber,
         out += ' ';
         out += wf::CRLF;
     };
+    // Spans of one length share their abscissae: the texts are kept for a few lengths.
+    struct Abscissae {
+        std::uint64_t step = 0; // the bits of the step: equal doubles give equal texts
+        std::vector<detail::Fifteen> x;
+    };
+    std::vector<Abscissae> abscissae;
+    abscissae.reserve(16);
+    std::vector<detail::Fifteen> spare;
+    auto abscissaeOf = [&](double step) -> const std::vector<detail::Fifteen>& {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(step);
+        for (const Abscissae& a : abscissae)
+            if (a.step == bits)
+                return a.x;
+        std::vector<detail::Fifteen>& x =
+            abscissae.size() < 16 ? abscissae.emplace_back().x : spare;
+        if (&x != &spare)
+            abscissae.back().step = bits;
+        x.resize(N + 1);
+        for (int k = 0; k <= N; ++k)
+            x[k] = detail::fifteenText(k * step);
+        return x;
+    };
     for (int i = 1; i <= members; ++i) {
         const detail::MemberContext c = detail::memberContext(t, i);
         const double step = c.L / N;
+        const std::vector<detail::Fifteen>& xs = abscissaeOf(step);
         for (int k = 0; k <= N; ++k) {
             const double x = k * step;
             detail::Sums u, p;
@@ -155,7 +181,7 @@ void findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber,
         }
         for (int k = 0; k <= N; ++k) {
             // Each value as the evaluation files hold it; the combination reads them back.
-            const detail::Fifteen x = detail::fifteenText(k * step);
+            const detail::Fifteen& x = xs[k];
             const detail::Fifteen& uM = memo[0](StationMoment[k]);
             const detail::Fifteen& uS = memo[1](StationShear[k]);
             const detail::Fifteen& pM = memo[2](pointM[k]);

@@ -85,11 +85,16 @@ struct Station {
     double x = 0, M = 0, S = 0;
 };
 
-Station station(std::string_view line) {
+// Fields of a station line, one bit each: x, M, S.
+constexpr unsigned FieldX = 1, FieldS = 4, AllFields = 7;
+
+// Only the fields in `wanted` are converted; the others read as 0.
+Station station(std::string_view line, unsigned wanted = AllFields) {
     double v[3] = {0, 0, 0};
     for (int f = 0; f < 3 && !line.empty(); ++f) {
         std::size_t comma = line.find(',');
-        v[f] = detail::readNumber(line.substr(0, comma));
+        if (wanted & (1u << f))
+            v[f] = detail::readNumber(line.substr(0, comma));
         line = comma == std::string_view::npos ? std::string_view() : line.substr(comma + 1);
     }
     return {v[0], v[1], v[2]};
@@ -117,7 +122,7 @@ void searchMaxima(const std::filesystem::path& folder, int sections, double tole
         double xL = 0, SL = 0;
         int bracketSign = 0;
         for (int k = 0; k <= N; ++k) {
-            const Station st = station(stage1.next());
+            const Station st = station(stage1.next(), FieldX | FieldS);
             bool changed = false;
             if (k == 0) {
                 xL = st.x;
@@ -209,9 +214,8 @@ void writeFinalStationFile(const std::filesystem::path& folder, int sections,
         bool written = false;
         for (int k = 0; k <= N; ++k) {
             std::string_view line = stage1.next();
-            const Station st = station(line);
             // Before the last station at the latest, so that every block keeps N + 2 lines.
-            if (!written && (xMax <= st.x || k == N)) {
+            if (!written && (xMax <= station(line, FieldX).x || k == N)) {
                 detail::appendFormatE(s, xMax);
                 s += ',';
                 detail::appendFormatE(s, mMax);

@@ -4,6 +4,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 // The number forms of the evaluation and station files are written here a million times per
@@ -120,6 +122,11 @@ struct Chars {
 template <class Out> void appendExponentTo(Out& out, int exponent) {
     out += exponent < 0 ? '-' : '+';
     unsigned e = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+    if (e < 100) {
+        out += static_cast<char>('0' + e / 10);
+        out += static_cast<char>('0' + e % 10);
+        return;
+    }
     char buf[12];
     auto r = std::to_chars(buf, buf + sizeof buf, e);
     if (r.ptr - buf < 2)
@@ -162,7 +169,7 @@ void appendBlankSignedText(std::string& out, const Decimal& d) {
     blankSignedInto(out, d);
 }
 
-void writeScientific3(std::string& out, const Decimal& d, bool plusSign) {
+template <class Out> void writeScientific3Into(Out& out, const Decimal& d, bool plusSign) {
     if (d.n == 0) {
         if (plusSign)
             out += '+';
@@ -181,14 +188,238 @@ void writeScientific3(std::string& out, const Decimal& d, bool plusSign) {
     appendExponentTo(out, d.pointPos - 1);
 }
 
+void writeScientific3(std::string& out, const Decimal& d, bool plusSign) {
+    // Built aside and appended at once: the string checks its room once.
+    char buf[32];
+    Chars text{buf};
+    writeScientific3Into(text, d, plusSign);
+    out.append(buf, static_cast<std::size_t>(text.n));
+}
+
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr Wide wideTen(int k) {
+    Wide r = 1;
+    while (k-- > 0)
+        r *= 10;
+    return r;
+}
+constexpr double doubleTen(int k) {
+    double r = 1;
+    while (k-- > 0)
+        r *= 10;
+    return r;
+}
+// Powers of ten up to 10^22, the last one a double holds exactly.
+struct Tens {
+    Wide wide[23];
+    double real[23];
+    constexpr Tens() : wide(), real() {
+        for (int k = 0; k < 23; ++k) {
+            wide[k] = wideTen(k);
+            real[k] = doubleTen(k);
+        }
+    }
+};
+constexpr Tens tens;
+
+// |value| x 10^k as an exact fraction: its whole part and where its fraction lies against one
+// half. The exact binary value is m / 2^s.
+struct Scaled {
+    std::uint64_t whole = 0;
+    int half = 0;          // sign of (fraction - 1/2)
+    bool nearHalf = false; // one half lies within a unit in the last place of the value
+};
+
+inline void scaleExact(std::uint64_t m, int s, int k, Scaled& r) {
+    Wide twice, den, ulp;
+    if (k >= 0) {
+        const Wide num = static_cast<Wide>(m) * tens.wide[k];
+        const Wide q = num >> s;
+        r.whole = static_cast<std::uint64_t>(q);
+        twice = (num - (q << s)) << 1;
+        den = static_cast<Wide>(1) << s;
+        ulp = tens.wide[k];
+    } else {
+        // Below 2^53 / 100 for the values taken (10^-k <= |value| / 100, 2^s < 2 / |value|).
+        const std::uint64_t d = static_cast<std::uint64_t>(tens.wide[-k]) << s;
+        r.whole = m / d;
+        twice = static_cast<Wide>(m % d) << 1;
+        den = d;
+        ulp = 1;
+    }
+    r.half = twice > den ? 1 : (twice < den ? -1 : 0);
+    r.nearHalf = (twice > den ? twice - den : den - twice) <= 2 * ulp;
+}
+
+// The whole part of |value| x 10^(places - 1 - e10) with e10 the decimal exponent of |value|,
+// for finite normal values in [1e-20, 1e15); places is 3 or 15.
+inline bool scaleToPlaces(double value, int places, int& e10, Scaled& r) {
+    const double a = std::fabs(value);
+    if (!(a >= 1e-20 && a < 1e15))
+        return false;
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int E = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int s = 52 - E; // at least 3 here
+    const std::uint64_t low = static_cast<std::uint64_t>(tens.wide[places - 1]);
+    const std::uint64_t high = static_cast<std::uint64_t>(tens.wide[places]);
+    // floor(E log10 2) is the exponent or one below it; the inexact powers only guess, the
+    // exact whole part below decides.
+    e10 = (E * 78913) >> 18;
+    const int up = e10 + 1;
+    if (a >= (up >= 0 ? tens.real[up] : 1 / tens.real[-up]))
+        e10 = up;
+    for (int tries = 0; tries < 3; ++tries) {
+        const int k = places - 1 - e10;
+        if (k > 22)
+            return false;
+        scaleExact(m, s, k, r);
+        if (r.whole >= high)
+            ++e10;
+        else if (r.whole < low)
+            --e10;
+        else
+            return true;
+    }
+    return false;
+}
+
+constexpr char pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Eight digits of q < 10^8 at p.
+inline void eightDigits(char* p, std::uint32_t q) {
+    for (int i = 6; i >= 0; i -= 2) {
+        const std::uint32_t r = q % 100;
+        q /= 100;
+        p[i] = pairs[2 * r];
+        p[i + 1] = pairs[2 * r + 1];
+    }
+}
+
+inline void setDigits(Decimal& d, std::uint64_t q, int places, int e10, bool negative) {
+    d.negative = negative;
+    if (places == 15) {
+        // q < 10^15: seven digits, then eight.
+        char hi[8];
+        eightDigits(hi, static_cast<std::uint32_t>(q / 100000000));
+        eightDigits(d.digits + 7, static_cast<std::uint32_t>(q % 100000000));
+        std::memcpy(d.digits, hi + 1, 7);
+    } else {
+        for (int i = places - 1; i >= 0; --i) {
+            d.digits[i] = static_cast<char>('0' + q % 10);
+            q /= 10;
+        }
+    }
+    d.n = places;
+    d.pointPos = e10 + 1;
+    while (d.n > 0 && d.digits[d.n - 1] == '0')
+        --d.n;
+}
+
+// The three-figure rounding of the shortest digits, from the exact value: the two agree unless
+// a half lies within the value's rounding interval, which is left to the digits.
+bool exactThree(double value, Decimal& d) {
+    int e10 = 0;
+    Scaled r;
+    if (!scaleToPlaces(value, 3, e10, r) || r.nearHalf)
+        return false;
+    std::uint64_t q = r.whole + (r.half > 0 ? 1 : 0);
+    if (q == 1000) {
+        q = 100;
+        ++e10;
+    }
+    setDigits(d, q, 3, e10, value < 0);
+    return true;
+}
+
+// The fifteen-figure rounding of the exact value (a tie to even, as to_chars rounds), and the
+// value the text reads as: the fifteen digits over a power of ten up to 10^22, both exact in a
+// double, divide to the correctly rounded value.
+bool exactFifteenValue(double value, std::uint64_t& q, int& e10, double& back) {
+    Scaled r;
+    if (!scaleToPlaces(value, 15, e10, r) || e10 < -8)
+        return false;
+    q = r.whole;
+    if (r.half > 0 || (r.half == 0 && (q & 1)))
+        ++q;
+    back = static_cast<double>(q) / tens.real[14 - e10];
+    if (value < 0)
+        back = -back;
+    return true;
+}
+
+bool exactFifteen(double value, Decimal& d, double& back) {
+    int e10 = 0;
+    std::uint64_t q = 0;
+    if (!exactFifteenValue(value, q, e10, back))
+        return false;
+    if (q == 1000000000000000) {
+        q = 100000000000000;
+        ++e10;
+    }
+    setDigits(d, q, 15, e10, value < 0);
+    return true;
+}
+
 void appendScientific3(std::string& out, double value, bool plusSign) {
     if (!std::isfinite(value)) {
         out += plusSign ? workfiles::formatSignedE(value) : workfiles::formatE(value);
         return;
     }
-    Decimal d = shortest(value);
-    roundTo(d, 3);
+    Decimal d;
+    if (!exactThree(value, d)) {
+        d = shortest(value);
+        roundTo(d, 3);
+    }
     writeScientific3(out, d, plusSign);
+}
+
+// A decimal without exponent of at most nineteen digits, the form of the station texts: its
+// digits and its power of ten, both exact in a double, divide to the correctly rounded value,
+// which is what from_chars gives. False for any other text.
+bool plainDecimal(std::string_view f, double& v) {
+    const char* p = f.data();
+    const char* const e = p + f.size();
+    const bool negative = p != e && *p == '-';
+    if (negative)
+        ++p;
+    std::uint64_t digits = 0;
+    int significant = 0, afterPoint = 0;
+    bool point = false, any = false, trailingPoint = false;
+    for (; p != e; ++p) {
+        const char c = *p;
+        if (c >= '0' && c <= '9') {
+            any = true;
+            trailingPoint = false;
+            if (point)
+                ++afterPoint;
+            if (digits == 0 && c == '0')
+                continue;
+            if (++significant > 19)
+                return false;
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+        } else if (c == '.' && !point) {
+            point = true;
+            trailingPoint = true;
+        } else {
+            return false;
+        }
+    }
+    if (!any || trailingPoint || digits >= (std::uint64_t{1} << 53) || afterPoint > 22)
+        return false;
+    if (digits == 0) {
+        v = 0.0; // the text of zero has no sign
+        return true;
+    }
+    v = static_cast<double>(digits) / tens.real[afterPoint];
+    if (negative)
+        v = -v;
+    return true;
 }
 
 double readBack(const char* first, const char* last) {
@@ -248,6 +479,11 @@ std::string readFile(const std::filesystem::path& path) {
 double through15(double value) {
     if (!std::isfinite(value))
         return workfiles::val(workfiles::blankSigned(value));
+    int e10 = 0;
+    std::uint64_t q = 0;
+    double back = 0;
+    if (exactFifteenValue(value, q, e10, back))
+        return back;
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
     return readBack(buf, r.ptr);
@@ -301,9 +537,16 @@ Fifteen fifteenText(double value) {
         f.length = 2;
         return f;
     }
+    Decimal d;
+    if (exactFifteen(value, d, f.value)) {
+        Chars out{f.text};
+        blankSignedInto(out, d);
+        f.length = out.n;
+        return f;
+    }
     // The shortest digits decide the fifteen-digit rounding of the exact value unless they end
     // on the tie itself: then the exact value has to be rounded.
-    Decimal d = shortest(value);
+    d = shortest(value);
     // Subnormal values carry fewer digits than their shortest text suggests.
     if ((d.n == 16 && d.digits[15] == '5') ||
         std::fabs(value) < std::numeric_limits<double>::min()) {
@@ -399,7 +642,12 @@ void appendPattern(std::string& out, std::string_view text) {
 }
 
 void appendRounded(std::string& out, double value) {
-    Decimal d = shortest(value);
+    Decimal d;
+    if (exactThree(value, d)) {
+        appendBlankSignedText(out, d);
+        return;
+    }
+    d = shortest(value);
     roundTo(d, 3);
     // Beyond the exponents a double holds at three digits the text does not read back alike.
     if (d.pointPos < -290 || d.pointPos > 290 || !std::isfinite(value)) {
@@ -416,6 +664,8 @@ double readNumber(std::string_view field) {
     while (!f.empty() && (f.back() == ' ' || f.back() == '\t'))
         f.remove_suffix(1);
     double v = 0;
+    if (plainDecimal(f, v))
+        return v;
     auto r = std::from_chars(f.data(), f.data() + f.size(), v);
     if (f.empty() || r.ec != std::errc() || r.ptr != f.data() + f.size() || !std::isfinite(v))
         return workfiles::val(field);

@@ -7,6 +7,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <vector>
@@ -121,6 +123,104 @@ TEST(TextForms, MatchTheSharedNumberForms) {
         const std::string pattern = wf::formatE(x);
         if (readPattern(pattern) != wf::val(pattern) && ++mismatches < 10)
             ADD_FAILURE() << "reading the pattern " << pattern;
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+// The fifteen- and three-figure forms are built from the exact binary value where a half is not
+// near it; these are the values around the halves, the ties and the powers of ten.
+std::vector<double> exactPathValues(int count) {
+    std::vector<double> v;
+    std::mt19937_64 gen(19122026);
+    auto both = [&v](double x) {
+        for (double y : {x, std::nextafter(x, 0.0), std::nextafter(x, 2 * x)}) {
+            v.push_back(y);
+            v.push_back(-y);
+        }
+    };
+    // Exact fifteen-figure ties and their neighbours.
+    std::uniform_int_distribution<long long> whole(100000000000000LL, 999999999999999LL);
+    std::uniform_int_distribution<long long> whole14(10000000000000LL, 99999999999999LL);
+    for (int i = 0; i < count; ++i) {
+        both(static_cast<double>(whole(gen)) + 0.5);
+        both(static_cast<double>(whole14(gen)) + 0.25 * (1 + 2 * (i % 2)));
+    }
+    // Three-figure halves "d.dd5" at every exponent the fast forms take.
+    std::uniform_int_distribution<int> three(100, 999), exponent(-21, 15);
+    for (int i = 0; i < count; ++i) {
+        const std::string t = std::to_string(three(gen)) + "5e" + std::to_string(exponent(gen));
+        double x = 0;
+        std::from_chars(t.data(), t.data() + t.size(), x);
+        both(x);
+    }
+    // Powers of ten and the ends of the range.
+    for (int e = -22; e <= 16; ++e) {
+        both(std::pow(10.0, e));
+        both(9.995 * std::pow(10.0, e));
+        both(9.99999999999999 * std::pow(10.0, e));
+        both(9.999999999999995 * std::pow(10.0, e));
+    }
+    both(1e-20);
+    both(1e15);
+    both(1e-8);
+    // Station abscissae of many spans and divisions, and any bit pattern in the range.
+    for (int L = 1; L <= 40; ++L)
+        for (int N : {3, 7, 10, 100, 333})
+            for (int k = 0; k <= N; ++k)
+                v.push_back(k * (L / static_cast<double>(N)));
+    std::uniform_int_distribution<std::uint64_t> bits(0x3bc0000000000000ULL, 0x4310000000000000ULL);
+    for (int i = 0; i < count; ++i) {
+        const std::uint64_t b = bits(gen);
+        double x;
+        std::memcpy(&x, &b, sizeof x);
+        v.push_back(x);
+    }
+    return v;
+}
+
+TEST(TextForms, ExactPathsMatchTheSharedNumberForms) {
+    int mismatches = 0;
+    for (double x : exactPathValues(20000)) {
+        std::string s;
+        appendRounded(s, x);
+        if (s != wf::rounded(x) && ++mismatches < 10)
+            ADD_FAILURE() << "rounded " << s << " " << wf::rounded(x);
+        s.clear();
+        appendFormatE(s, x);
+        if (s != wf::formatE(x) && ++mismatches < 10)
+            ADD_FAILURE() << "0.00E+00 " << s << " " << wf::formatE(x);
+        const std::string text = wf::blankSigned(x);
+        const Fifteen f = fifteenText(x);
+        if (std::string(f.view()) != text && ++mismatches < 10)
+            ADD_FAILURE() << "fifteen text " << f.view() << " " << text;
+        if (f.value != wf::val(text) && ++mismatches < 10)
+            ADD_FAILURE() << "fifteen value of " << text;
+    }
+    // Plain decimals are read without from_chars.
+    for (const char* t : {"0",
+                          "-0",
+                          " -0.000 ",
+                          ".5",
+                          "-.5",
+                          "5.",
+                          "-",
+                          ".",
+                          "",
+                          "007.250",
+                          "123456789012345678",
+                          "1234567890123456789",
+                          "12345678901234567890",
+                          "9007199254740993",
+                          "0.00000000000000000000001",
+                          "1.5E+20",
+                          "1e5",
+                          "12 ,",
+                          "\t42\t",
+                          "1.2.3",
+                          "- 1",
+                          "99999999999999999999.5"}) {
+        if (readNumber(t) != wf::val(t) && ++mismatches < 10)
+            ADD_FAILURE() << "reading [" << t << "]";
     }
     EXPECT_EQ(mismatches, 0);
 }
