@@ -4,6 +4,8 @@
 
 #include "workfiles/names.h"
 
+#include "support/decimalcomma.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,14 +56,7 @@ TEST(AnalysisRun, LeavesTheHandWorkedFiles) {
 }
 
 TEST(AnalysisRun, ADecimalCommaLocaleChangesNoByte) {
-    const char* locales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"};
-    const char* found = nullptr;
-    for (const char* l : locales)
-        if (std::setlocale(LC_ALL, l)) {
-            found = l;
-            break;
-        }
-    if (!found)
+    if (!corvane::test::useDecimalCommaLocale())
         GTEST_SKIP() << "no decimal-comma locale installed";
     WorkFolder w;
     w.load("two_span");

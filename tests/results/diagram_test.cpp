@@ -22,18 +22,8 @@ std::vector<workfiles::SpanBlock> twoSpans() {
 }
 
 // Three members of lengths 2, 3 and 5, three stations each; S jumps at the supports.
-const char* const ThreeSpans = "Span 1 \r\n"
-                               "0.00E+00,1.00E+00,-1.00E+01\r\n"
-                               "1.00E+00,2.00E+00,0.00E+00\r\n"
-                               "2.00E+00,3.00E+00,1.00E+01\r\n"
-                               "Span 2 \r\n"
-                               "0.00E+00,4.00E+00,-2.00E+01\r\n"
-                               "1.50E+00,5.00E+00,0.00E+00\r\n"
-                               "3.00E+00,6.00E+00,2.00E+01\r\n"
-                               "Span 3 \r\n"
-                               "0.00E+00,7.00E+00,-3.00E+01\r\n"
-                               "2.50E+00,8.00E+00,0.00E+00\r\n"
-                               "5.00E+00,9.00E+00,3.00E+01\r\n";
+const std::string ThreeSpans = workfiles::readAll(std::filesystem::path(CORVANE_FIXTURES) /
+                                                  "results/three_spans_BM.txt");
 
 std::vector<double> xs(const std::vector<DiagramPoint>& points) {
     std::vector<double> r;

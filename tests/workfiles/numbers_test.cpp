@@ -1,5 +1,7 @@
 #include "workfiles/numbers.h"
 
+#include "support/decimalcomma.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -130,14 +132,7 @@ TEST(NumberForms, EveryFormReadsBack) {
 
 // A decimal-comma locale must change nothing.
 TEST(NumberForms, DecimalCommaLocale) {
-    const char* locales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8"};
-    const char* found = nullptr;
-    for (const char* l : locales)
-        if (std::setlocale(LC_ALL, l)) {
-            found = l;
-            break;
-        }
-    if (!found)
+    if (!corvane::test::useDecimalCommaLocale())
         GTEST_SKIP() << "no decimal-comma locale installed";
     checkFormats();
     EXPECT_DOUBLE_EQ(val("2.5"), 2.5);

@@ -10,6 +10,7 @@
 #include "results/windows/frmSData.h"
 #include "results/windows/frmShear1.h"
 #include "support/harness.h"
+#include "workfiles/files.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -32,19 +33,9 @@ namespace {
 const char* const TwoMembers = "1,200,0.001,4,\"None\"\r\n2,200,0.001,6,\"None\"\r\n";
 const char* const ThreeMembers =
     "1,200,0.001,2,\"None\"\r\n2,200,0.001,3,\"None\"\r\n3,200,0.001,5,\"None\"\r\n";
-// Lengths 2, 3 and 5, three stations each.
-const char* const ThreeSpans = "Span 1 \r\n"
-                               "0.00E+00,1.00E+00,-1.00E+01\r\n"
-                               "1.00E+00,2.00E+00,0.00E+00\r\n"
-                               "2.00E+00,3.00E+00,1.00E+01\r\n"
-                               "Span 2 \r\n"
-                               "0.00E+00,4.00E+00,-2.00E+01\r\n"
-                               "1.50E+00,5.00E+00,0.00E+00\r\n"
-                               "3.00E+00,6.00E+00,2.00E+01\r\n"
-                               "Span 3 \r\n"
-                               "0.00E+00,7.00E+00,-3.00E+01\r\n"
-                               "2.50E+00,8.00E+00,0.00E+00\r\n"
-                               "5.00E+00,9.00E+00,3.00E+01\r\n";
+// Three members of lengths 2, 3 and 5, three stations each; S jumps at the supports.
+const std::string ThreeSpans = workfiles::readAll(std::filesystem::path(CORVANE_FIXTURES) /
+                                                  "results/three_spans_BM.txt");
 
 // A started program whose working folder holds the two-span beam's last analysis.
 void twoSpanBeam(test::Harness& h) {
