@@ -2,6 +2,7 @@
 #include "app/windows/basMymain.h"
 #include "app/windows/forms.h"
 #include "platform/qtservices.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("Corvane");
+    QApplication::setFont(corvane::platform::applicationFont());
 
     corvane::platform::QtMessageBoxes messages;
     corvane::platform::QtFileDialogs dialogs;

@@ -37,4 +37,12 @@ QFont designFont(const QString& face, double points, bool bold) {
     return font;
 }
 
+QFont applicationFont() {
+    QFont font("Liberation Sans");
+    font.setStyleHint(QFont::SansSerif);
+    // 8 points on the 96-dpi design screen.
+    font.setPixelSize(11);
+    return font;
+}
+
 } // namespace corvane::platform

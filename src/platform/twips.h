@@ -24,5 +24,8 @@ void setClientSize(QWidget* widget, double width, double height);
 // The designed font, with the Windows faces mapped to their metric-compatible Linux ones.
 QFont designFont(const QString& face, double points, bool bold = false);
 QString mapFace(const QString& face);
+// The program's own font for every window: the 8-point sans the twip layouts were drawn for,
+// sized in pixels so that the layout holds whatever the screen's dots per inch.
+QFont applicationFont();
 
 } // namespace corvane::platform

@@ -2,7 +2,10 @@
 
 #include "app/windows/basMymain.h"
 #include "app/windows/frmCorvane.h"
+#include "platform/twips.h"
 #include "workfiles/files.h"
+
+#include <QApplication>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,6 +49,7 @@ std::optional<QString> FakeDialogs::run(QWidget*, const platform::FileDialogRequ
 }
 
 Harness::Harness(bool startNow) : services{messages, dialogs, shell, ending, instance} {
+    QApplication::setFont(platform::applicationFont());
     std::filesystem::path work = std::filesystem::path(dir.path().toStdString()) / "work";
     std::filesystem::create_directories(work);
     session = std::make_unique<app::Session>(services, work, CORVANE_ASSETS);
