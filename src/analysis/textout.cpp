@@ -227,29 +227,25 @@ constexpr Tens tens;
 // half. The exact binary value is m / 2^s.
 struct Scaled {
     std::uint64_t whole = 0;
-    int half = 0;          // sign of (fraction - 1/2)
-    bool nearHalf = false; // one half lies within a unit in the last place of the value
+    int half = 0; // sign of (fraction - 1/2)
 };
 
 inline void scaleExact(std::uint64_t m, int s, int k, Scaled& r) {
-    Wide twice, den, ulp;
+    Wide twice, den;
     if (k >= 0) {
         const Wide num = static_cast<Wide>(m) * tens.wide[k];
         const Wide q = num >> s;
         r.whole = static_cast<std::uint64_t>(q);
         twice = (num - (q << s)) << 1;
         den = static_cast<Wide>(1) << s;
-        ulp = tens.wide[k];
     } else {
         // Below 2^53 / 100 for the values taken (10^-k <= |value| / 100, 2^s < 2 / |value|).
         const std::uint64_t d = static_cast<std::uint64_t>(tens.wide[-k]) << s;
         r.whole = m / d;
         twice = static_cast<Wide>(m % d) << 1;
         den = d;
-        ulp = 1;
     }
     r.half = twice > den ? 1 : (twice < den ? -1 : 0);
-    r.nearHalf = (twice > den ? twice - den : den - twice) <= 2 * ulp;
 }
 
 // The whole part of |value| x 10^(places - 1 - e10) with e10 the decimal exponent of |value|,
@@ -321,35 +317,43 @@ inline void setDigits(Decimal& d, std::uint64_t q, int places, int e10, bool neg
         --d.n;
 }
 
-// The three-figure rounding of the shortest digits, from the exact value: the two agree unless
-// a half lies within the value's rounding interval, which is left to the digits.
-bool exactThree(double value, Decimal& d) {
-    int e10 = 0;
-    Scaled r;
-    if (!scaleToPlaces(value, 3, e10, r) || r.nearHalf)
-        return false;
-    std::uint64_t q = r.whole + (r.half > 0 ? 1 : 0);
-    if (q == 1000) {
-        q = 100;
-        ++e10;
-    }
-    setDigits(d, q, 3, e10, value < 0);
-    return true;
-}
-
-// The fifteen-figure rounding of the exact value (a tie to even, as to_chars rounds), and the
-// value the text reads as: the fifteen digits over a power of ten up to 10^22, both exact in a
-// double, divide to the correctly rounded value.
-bool exactFifteenValue(double value, std::uint64_t& q, int& e10, double& back) {
+// The fifteen-figure rounding of the exact value (a tie to even, as to_chars rounds): q holds
+// the fifteen digits, e10 the decimal exponent.
+bool exactFifteenDigits(double value, std::uint64_t& q, int& e10) {
     Scaled r;
     if (!scaleToPlaces(value, 15, e10, r) || e10 < -8)
         return false;
     q = r.whole;
     if (r.half > 0 || (r.half == 0 && (q & 1)))
         ++q;
+    return true;
+}
+
+// The fifteen digits and the value the text reads as: the digits over a power of ten up to
+// 10^22, both exact in a double, divide to the correctly rounded value.
+bool exactFifteenValue(double value, std::uint64_t& q, int& e10, double& back) {
+    if (!exactFifteenDigits(value, q, e10))
+        return false;
     back = static_cast<double>(q) / tens.real[14 - e10];
     if (value < 0)
         back = -back;
+    return true;
+}
+
+// Three figures rounded half away from zero from the fifteen digits, not from the exact value:
+// 0.15 x 0.75 is 0.11249999999999999 in binary but .1125 in fifteen digits, and gives 1.13.
+bool exactThree(double value, Decimal& d) {
+    int e10 = 0;
+    std::uint64_t q = 0;
+    if (!exactFifteenDigits(value, q, e10))
+        return false;
+    constexpr std::uint64_t twelve = 1000000000000;
+    std::uint64_t q3 = q / twelve + (q % twelve >= twelve / 2 ? 1 : 0);
+    if (q3 >= 1000) {
+        q3 = 100;
+        ++e10;
+    }
+    setDigits(d, q3, 3, e10, value < 0);
     return true;
 }
 
@@ -373,7 +377,7 @@ void appendScientific3(std::string& out, double value, bool plusSign) {
     }
     Decimal d;
     if (!exactThree(value, d)) {
-        d = shortest(value);
+        d = fifteen(value);
         roundTo(d, 3);
     }
     writeScientific3(out, d, plusSign);
@@ -576,7 +580,7 @@ Fifteen fifteenText(double value) {
 }
 
 void appendPattern(std::string& out, std::string_view text) {
-    // The digits of a blank-signed text of at most fifteen significant figures are the shortest
+    // The digits of a blank-signed text of at most fifteen significant figures are the fifteen
     // digits of the value it reads as, so the pattern can be formed from the text itself.
     Decimal d;
     std::size_t i = 0, n = text.size();
@@ -647,7 +651,7 @@ void appendRounded(std::string& out, double value) {
         appendBlankSignedText(out, d);
         return;
     }
-    d = shortest(value);
+    d = fifteen(value);
     roundTo(d, 3);
     // Beyond the exponents a double holds at three digits the text does not read back alike.
     if (d.pointPos < -290 || d.pointPos > 290 || !std::isfinite(value)) {

@@ -34,6 +34,9 @@ const GoldenCase goldenCases[] = {
     {"pinned_point", "4", {"CV.txt"}},
     {"propped", "4", {"CV.txt"}},
     {"fixed_uniform", "4", {"CV.txt"}},
+    // Balancing by factors of 40 % and 60 % and halving makes three-figure ties (.1125, -.05625)
+    // that binary holds just off the half: hand calculation rounds them up.
+    {"three_span_ties", "4", {"CV.txt", "BM.txt", "BMMax.txt"}},
 };
 
 TEST(AnalysisRun, LeavesTheHandWorkedFiles) {
