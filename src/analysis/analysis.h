@@ -49,8 +49,10 @@ inline constexpr int InputCheckStyle = 48;
 // Run after the structure checks passed and before the first step that writes a file. Reads
 // Member.txt, Point.txt and UDL.txt (nothing is written). Returns one message naming the first
 // member, load or setting the analysis cannot use (E, I or L zero or less, a distributed load of
-// width zero or less, a load lying off its member, N below 1, a decimal-places text that is no
-// number), or nullopt when the run may go on. Loads that carry nothing are never refused.
+// width zero or less, a load lying off its member, a value of a member or load above 1e30 in
+// size or an E, I, L or width below 1e-30, N below 1 or above 100,000, a decimal-places text
+// that is no number), or nullopt when the run may go on. Loads that carry nothing are never
+// refused.
 std::optional<std::string> checkInputs(const std::filesystem::path& folder,
                                        std::string_view divisionText, std::string_view placesText);
 

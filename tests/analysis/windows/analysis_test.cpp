@@ -229,6 +229,32 @@ private slots:
                                                       << "10"
                                                       << "3"
                                                       << "Point load 1";
+        QTest::newRow("point load the table overflows on") << "Point.txt"
+                                                           << "1,2,1e300,\"a\"\r\n"
+                                                           << "10"
+                                                           << "3"
+                                                           << "Point load 1 on member 1";
+        QTest::newRow("length the table overflows on")
+            << "Member.txt"
+            << "1,200,0.001,4,\"a\"\r\n2,200,0.001,1e-300,\"b\"\r\n"
+            << "10"
+            << "3"
+            << "Member 2";
+        QTest::newRow("subnormal width") << "UDL.txt"
+                                         << "1,0,1e-310,10,10,\"a\"\r\n"
+                                         << "10"
+                                         << "3"
+                                         << "Distributed load 1 on member 1";
+        QTest::newRow("sections 1e9") << ""
+                                      << ""
+                                      << "1e9"
+                                      << "3"
+                                      << "Divide Beam To 1e9 Sections";
+        QTest::newRow("sections 2147483646") << ""
+                                             << ""
+                                             << "2147483646"
+                                             << "3"
+                                             << "Divide Beam To 2147483646 Sections";
         QTest::newRow("sections below 1") << ""
                                           << ""
                                           << "0"
