@@ -118,6 +118,12 @@ std::string memberMessage(int i, const std::string& what, const std::string& sho
 
 } // namespace
 
+std::string writeFailureMessage(const std::string& fileName, const std::string& reason) {
+    return "The analysis could not write " + fileName + " in the working folder (" + reason +
+           ") and has stopped. Please make room on the disk or allow writing there, then "
+           "analyse again.";
+}
+
 std::optional<double> searchTolerance(std::string_view placesText) {
     if (!isStrictNumber(placesText))
         return std::nullopt;

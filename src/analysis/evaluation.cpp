@@ -93,12 +93,12 @@ void appendEvaluationLine(std::string& out, double x, double M, double S) {
 
 } // namespace detail
 
-void findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber, double PointX,
-              std::string& MomentAtPoint, std::string& ShearAtPoint,
-              std::string_view EvaluationMode, std::vector<double>& StationMoment,
-              std::vector<double>& StationShear, const std::vector<double>& MemberLength,
-              const std::vector<double>& EndMoment, const std::vector<int>& JointType,
-              int JointCount) {
+std::optional<std::string>
+findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber, double PointX,
+         std::string& MomentAtPoint, std::string& ShearAtPoint, std::string_view EvaluationMode,
+         std::vector<double>& StationMoment, std::vector<double>& StationShear,
+         const std::vector<double>& MemberLength, const std::vector<double>& EndMoment,
+         const std::vector<int>& JointType, int JointCount) {
     HardyCrossResult t;
     t.JointCount = JointCount;
     t.JointType = JointType;
@@ -117,11 +117,11 @@ void findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber,
         std::string uLine, pLine;
         detail::appendEvaluationLine(uLine, PointX, u.M, u.S);
         detail::appendEvaluationLine(pLine, PointX, p.M, p.S);
-        wf::writeAll(folder / wf::names::UDLBMMAX, uLine);
-        wf::writeAll(folder / wf::names::PointBMMAX, pLine);
         MomentAtPoint = detail::combinedText(u.M, p.M);
         ShearAtPoint = detail::combinedText(u.S, p.S);
-        return;
+        if (auto problem = detail::writeWhole(folder / wf::names::UDLBMMAX, uLine))
+            return problem;
+        return detail::writeWhole(folder / wf::names::PointBMMAX, pLine);
     }
 
     const int N = sections;
@@ -212,6 +212,12 @@ void findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber,
         MomentAtPoint = detail::formatE(lastM);
         ShearAtPoint = detail::formatE(lastS);
     }
+    auto problem = detail::closeChecked(udlOut, folder / wf::names::UDLBM);
+    if (auto p = detail::closeChecked(pointOut, folder / wf::names::PointBM); !problem)
+        problem = p;
+    if (auto p = detail::closeChecked(bmOut, folder / wf::names::BM); !problem)
+        problem = p;
+    return problem;
 }
 
 } // namespace corvane::analysis

@@ -224,7 +224,9 @@ HardyCrossResult writeHardyCrossTable(const std::filesystem::path& folder,
         out.maybeFlush();
     };
     cycles = balance(b, TOT, row, progress);
-    out.close();
+    result.writeFailure = detail::closeChecked(out, folder / wf::names::CV);
+    if (result.writeFailure)
+        return result;
 
     result.converged = true;
     result.cycles = cycles;

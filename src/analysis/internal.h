@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,8 +33,8 @@ struct Loads {
 };
 Loads readLoads(const std::filesystem::path& folder, int members);
 
-using workfiles::Record;
 using workfiles::readRecords;
+using workfiles::Record;
 
 // Index of member m (1..members) when `value` is that whole number, else 0.
 int memberIndex(double value, int members);
@@ -120,14 +121,24 @@ public:
         if (buf_.size() > (1u << 20))
             flush();
     }
+    // False when the file could not be opened or a write failed (a full disk); error() then
+    // says why.
     bool close();
+    const std::string& error() const { return error_; }
 
 private:
     void flush();
+    void failed();
     std::FILE* f_ = nullptr;
     std::string buf_;
     bool ok_ = true;
+    std::string error_;
 };
+
+// The file written afresh with the text; the message that stops the run when it fails.
+std::optional<std::string> writeWhole(const std::filesystem::path& path, std::string_view text);
+// Closes the file; the message that stops the run when a write failed.
+std::optional<std::string> closeChecked(OutFile& file, const std::filesystem::path& path);
 
 // Number texts appended to a buffer, identical to the forms of workfiles/numbers.h.
 void appendBlankSigned(std::string& out, double value);

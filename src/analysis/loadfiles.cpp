@@ -7,6 +7,7 @@
 #include "workfiles/numbers.h"
 
 #include <cmath>
+#include <utility>
 
 namespace corvane::analysis {
 namespace wf = workfiles;
@@ -115,7 +116,7 @@ bool distributedIsZero(const Record& r) {
 
 } // namespace
 
-int rewriteLoadFiles(const std::filesystem::path& folder) {
+int rewriteLoadFiles(const std::filesystem::path& folder, std::optional<std::string>* failure) {
     const auto point = folder / wf::names::Point, udl = folder / wf::names::UDL;
     const auto pointTmp = folder / wf::names::PointTmp, udlTmp = folder / wf::names::UDLTmp;
 
@@ -127,10 +128,19 @@ int rewriteLoadFiles(const std::filesystem::path& folder) {
     std::string udlText =
         normalForm(wf::readAll(udl), 6, members, distributedIsZero, ",0,1,0,0,Zero Load");
 
-    wf::writeAll(pointTmp, pointText);
-    wf::writeAll(udlTmp, udlText);
-    wf::duplicateFile(pointTmp, point);
-    wf::duplicateFile(udlTmp, udl);
+    // The scratch copies first, then the load files through a file beside them renamed into
+    // place (as copying the scratch copy over them would), so a full disk never leaves a load
+    // file cut short.
+    std::optional<std::string> problem = detail::writeWhole(pointTmp, pointText);
+    if (!problem)
+        problem = detail::writeWhole(udlTmp, udlText);
+    for (const auto& [path, text] : {std::pair{point, &pointText}, std::pair{udl, &udlText}}) {
+        std::string reason;
+        if (!problem && !wf::writeReplacing(path, *text, &reason))
+            problem = writeFailureMessage(path.filename().string(), reason);
+    }
+    if (failure)
+        *failure = problem;
     return members;
 }
 

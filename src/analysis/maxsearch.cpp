@@ -106,8 +106,9 @@ int memberCount(const HardyCrossResult& t) {
 
 } // namespace
 
-void searchMaxima(const std::filesystem::path& folder, int sections, double tolerance,
-                  const HardyCrossResult& table, const Progress& progress) {
+std::optional<std::string> searchMaxima(const std::filesystem::path& folder, int sections,
+                                        double tolerance, const HardyCrossResult& table,
+                                        const Progress& progress) {
     const int M = memberCount(table), N = sections;
     const detail::Loads loads = detail::readLoads(folder, M);
     Evaluator ev(table, loads);
@@ -183,19 +184,22 @@ void searchMaxima(const std::filesystem::path& folder, int sections, double tole
         out += c.Stext;
         out += wf::CRLF;
     }
-    wf::writeAll(folder / wf::names::BMMax, out);
+    if (auto problem = detail::writeWhole(folder / wf::names::BMMax, out))
+        return problem;
 
     if (ev.evaluated) {
         std::string u, p;
         detail::appendEvaluationLine(u, ev.last.x, ev.last.u.M, ev.last.u.S);
         detail::appendEvaluationLine(p, ev.last.x, ev.last.p.M, ev.last.p.S);
-        wf::writeAll(folder / wf::names::UDLBMMAX, u);
-        wf::writeAll(folder / wf::names::PointBMMAX, p);
+        if (auto problem = detail::writeWhole(folder / wf::names::UDLBMMAX, u))
+            return problem;
+        return detail::writeWhole(folder / wf::names::PointBMMAX, p);
     }
+    return std::nullopt;
 }
 
-void writeFinalStationFile(const std::filesystem::path& folder, int sections,
-                           const HardyCrossResult& table) {
+std::optional<std::string> writeFinalStationFile(const std::filesystem::path& folder, int sections,
+                                                 const HardyCrossResult& table) {
     const int M = memberCount(table), N = sections;
     Lines stage1(detail::readFile(folder / wf::names::BM));
     wf::FieldReader maxima = wf::FieldReader::fromFile(folder / wf::names::BMMax);
@@ -237,6 +241,9 @@ void writeFinalStationFile(const std::filesystem::path& folder, int sections,
         tmp.put(s);
         bm.put(s);
     }
+    if (auto problem = detail::closeChecked(tmp, folder / wf::names::BMTmp))
+        return problem;
+    return detail::closeChecked(bm, folder / wf::names::BM);
 }
 
 } // namespace corvane::analysis

@@ -2,11 +2,13 @@
 
 #include "workfiles/numbers.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <system_error>
 
 // The number forms of the evaluation and station files are written here a million times per
 // long beam; these build the same bytes as workfiles/numbers.h without its allocations.
@@ -443,7 +445,8 @@ OutFile::OutFile(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::remove(path, ec);
     f_ = std::fopen(path.c_str(), "wb");
-    ok_ = f_ != nullptr;
+    if (!f_)
+        failed();
     buf_.reserve(1u << 21);
 }
 
@@ -451,20 +454,39 @@ OutFile::~OutFile() {
     close();
 }
 
+void OutFile::failed() {
+    if (ok_)
+        error_ = std::error_code(errno, std::generic_category()).message();
+    ok_ = false;
+}
+
 void OutFile::flush() {
-    if (f_ && !buf_.empty() && std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size())
-        ok_ = false;
+    if (f_ && ok_ && !buf_.empty() && std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size())
+        failed();
     buf_.clear();
 }
 
 bool OutFile::close() {
     if (f_) {
         flush();
+        // The disk may take the last blocks only when the file is closed.
         if (std::fclose(f_) != 0)
-            ok_ = false;
+            failed();
         f_ = nullptr;
     }
     return ok_;
+}
+
+std::optional<std::string> closeChecked(OutFile& file, const std::filesystem::path& path) {
+    if (file.close())
+        return std::nullopt;
+    return writeFailureMessage(path.filename().string(), file.error());
+}
+
+std::optional<std::string> writeWhole(const std::filesystem::path& path, std::string_view text) {
+    OutFile out(path);
+    out.put(text);
+    return closeChecked(out, path);
 }
 
 std::string readFile(const std::filesystem::path& path) {

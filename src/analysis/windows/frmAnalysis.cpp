@@ -88,9 +88,9 @@ void frmAnalysis::FindMxSx(int SpanNumber, double PointX, std::string& MomentAtP
     results::frmOptions& options = forms.frmOptions();
     const int sections = sectionsSetting(latin1(options.txtDivision->text()));
     options.Hide();
-    findMxSx(session.workDir, sections, SpanNumber, PointX, MomentAtPoint, ShearAtPoint,
-             EvaluationMode, StationMoment, StationShear, MemberLength, EndMoment, JointType,
-             JointCount);
+    evaluationFailure_ = findMxSx(session.workDir, sections, SpanNumber, PointX, MomentAtPoint,
+                                  ShearAtPoint, EvaluationMode, StationMoment, StationShear,
+                                  MemberLength, EndMoment, JointType, JointCount);
 }
 
 void frmAnalysis::cmdAnalyse_Click() {
@@ -122,7 +122,14 @@ void frmAnalysis::cmdAnalyse_Click() {
         }
     }
 
-    rewriteLoadFiles(folder);
+    // A working file that cannot be written stops the run at once with its name: the later
+    // steps would read what it did not hold.
+    std::optional<std::string> failure;
+    rewriteLoadFiles(folder, &failure);
+    if (failure) {
+        refuse(*failure);
+        return;
+    }
     const auto refill = [](input::ListWindow& list) {
         list.FillList();
         list.ListView1->setSortOrder(platform::lvwDescending);
@@ -137,6 +144,10 @@ void frmAnalysis::cmdAnalyse_Click() {
 
     const Progress progress = [this](double value) { PBAnalysis->setValue(qRound(value)); };
     const HardyCrossResult table = writeHardyCrossTable(folder, progress);
+    if (table.writeFailure) {
+        refuse(*table.writeFailure);
+        return;
+    }
     if (!table.converged) {
         refuse(NotConvergedMessage);
         return;
@@ -151,12 +162,20 @@ void frmAnalysis::cmdAnalyse_Click() {
     std::string moment, shear;
     FindMxSx(0, 0, moment, shear, "N", stationMoment, stationShear, table.MemberLength,
              table.EndMoment, table.JointType, table.JointCount);
-    searchMaxima(folder, sections, *tolerance, table, progress);
+    if (evaluationFailure_) {
+        refuse(*evaluationFailure_);
+        return;
+    }
+    if (failure = searchMaxima(folder, sections, *tolerance, table, progress); failure) {
+        refuse(*failure);
+        return;
+    }
 
     QString text = QString::fromLatin1(workfiles::readAll(folder / workfiles::names::CV));
     txtCVResults->setPlainText(text.replace("\r\n", "\n"));
 
-    writeFinalStationFile(folder, sections, table);
+    if (failure = writeFinalStationFile(folder, sections, table); failure)
+        refuse(*failure);
 }
 
 } // namespace corvane::analysis

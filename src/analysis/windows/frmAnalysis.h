@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +37,8 @@ public:
 
 private:
     void refuse(const std::string& message);
+    // A working file the last FindMxSx could not write: the run stops on it.
+    std::optional<std::string> evaluationFailure_;
 };
 
 } // namespace corvane::analysis

@@ -312,6 +312,48 @@ private slots:
         QVERIFY(h.main().mnuContinuous->isEnabled());
     }
 
+    void aWorkingFileThatCannotBeWrittenStopsTheRun_data() {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<QString>("kept"); // a file of a later step
+        QTest::addColumn<bool>("tableShown");
+        QTest::newRow("UDL.txt") << "UDL.txt"
+                                 << "CV.txt" << false;
+        QTest::newRow("CV.txt") << "CV.txt"
+                                << "BM.txt" << false;
+        QTest::newRow("stage-1 BM.txt") << "BM.txt"
+                                        << "BMMax.txt" << false;
+        QTest::newRow("BMMax.txt") << "BMMax.txt"
+                                   << "BM.tmp" << false;
+        QTest::newRow("BM.tmp") << "BM.tmp"
+                                << "" << true;
+    }
+    void aWorkingFileThatCannotBeWrittenStopsTheRun() {
+        QFETCH(QString, blocked);
+        QFETCH(QString, kept);
+        QFETCH(bool, tableShown);
+        test::Harness h;
+        writeBeam(h);
+        for (const char* f : {"CV.txt", "BM.txt", "BMMax.txt", "BM.tmp"})
+            h.write(f, std::string("last run's ") + f);
+        // A folder with a file in it where the file belongs: no run can write there.
+        std::filesystem::remove(h.path(blocked.toStdString()));
+        std::filesystem::create_directory(h.path(blocked.toStdString()));
+        h.write(blocked.toStdString() + "/inside", "in the way");
+        frmAnalysis& w = openAnalysis(h);
+        w.txtCVResults->setPlainText("shown before");
+        analyse(w);
+
+        QCOMPARE(h.messages.shown.size(), std::size_t(1));
+        QCOMPARE(h.messages.shown[0].title, QString("Corvane"));
+        QCOMPARE(h.messages.shown[0].style, 48);
+        QVERIFY2(h.messages.shown[0].text.startsWith("The analysis could not write " + blocked +
+                                                     " in the working folder ("),
+                 qPrintable(h.messages.shown[0].text));
+        if (!kept.isEmpty())
+            QCOMPARE(QString::fromStdString(h.read(kept.toStdString())), "last run's " + kept);
+        QCOMPARE(w.txtCVResults->toPlainText() != "shown before", tableShown);
+    }
+
     void jointTypesTheChecksLetThroughStillEndTheRun() {
         // Types the joint window never writes pass the checks when they are not "Continuous".
         test::Harness h;
