@@ -122,12 +122,27 @@ void frmCorvane::FileOpen() {
     // The whole file is read and checked before anything changes.
     const project::Reading reading = project::read(std::string_view(bytes.data(), bytes.size()));
     if (!reading.ok()) {
-        QString why = reading.problem == project::Problem::NotProject
-                          ? QStringLiteral("%1\nis not a Corvane project file.").arg(chosen)
-                          : QStringLiteral("The project file %1\nends early, in its %2 section.")
-                                .arg(chosen, QString::fromStdString(reading.section));
-        session.services.messages.show(this, why + "\nNothing was opened.", platform::vbExclamation,
-                                       "Corvane");
+        const QString why = QString::fromLatin1(project::describe(reading));
+        const QString text = reading.problem == project::Problem::NotProject
+                                 ? QStringLiteral("%1\n%2.").arg(chosen, why)
+                                 : QStringLiteral("The project file %1\n%2.").arg(chosen, why);
+        session.services.messages.show(this, text + "\nNothing was opened.",
+                                       platform::vbExclamation, "Corvane");
+        return;
+    }
+
+    // The working files are written first and all or none, so an Open that cannot write them
+    // leaves the old set, the caption and the title as they were.
+    std::string failed, reason;
+    if (!project::writeFiles(session.workDir, reading.files, &failed, &reason)) {
+        QString why = QString::fromStdString(reason);
+        if (!why.isEmpty())
+            why[0] = why[0].toUpper();
+        session.services.messages.show(
+            this,
+            QStringLiteral("The working file %1 could not be written:\n%2.\nNothing was opened.")
+                .arg(QString::fromStdString((session.workDir / failed).string()), why),
+            platform::vbExclamation, "Corvane");
         return;
     }
 
@@ -143,7 +158,6 @@ void frmCorvane::FileOpen() {
     // and no box changed.
     session.ProjectModified = 1;
 
-    project::writeFiles(session.workDir, reading.files);
     QString table = QString::fromLatin1(reading.files.cv);
     forms.frmAnalysis().txtCVResults->setPlainText(table.replace("\r\n", "\n"));
 }

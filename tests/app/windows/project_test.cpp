@@ -388,6 +388,139 @@ private slots:
             QVERIFY(!h.forms->loadedOrNull<input::frmTitle>());
         }
     }
+
+    // Damaged headings and unreadable lines, as hands left them: Open refuses the file, says
+    // where, and changes nothing.
+    void aDamagedFileIsRefusedNamingWhatDoesNotRead() {
+        struct Case {
+            const char* file;
+            QString says;
+        } cases[] = {
+            {"lowercase_results_heading.CV",
+             "has a damaged heading at line 19: \"corvane results\" stands where \"CORVANE "
+             "RESULTS\" belongs."},
+            {"udl_starts_with_C.CV",
+             "cannot be read at line 18, in its distributed loads section: it holds 1 field where "
+             "a distributed load has 6."},
+            {"quote_in_description.CV",
+             "cannot be read at line 7, in its joints section: field 3 has text after its closing "
+             "double quote."},
+            {"quote_in_title.CV",
+             "cannot be read at line 3, in its title section: field 1 has text after its closing "
+             "double quote."},
+        };
+        for (const Case& c : cases) {
+            test::Harness h;
+            const QString path = QString(CORVANE_FIXTURES) + "/app/damaged/" + c.file;
+            h.write("Joint.txt", "1,Fixed,\"old\"\r\n");
+            h.write("CV.txt", "old table");
+            h.session->ProjectModified = 0;
+            auto before = h.snapshot();
+            h.dialogs.answers.push_back(path);
+            h.main().mnuOpen->trigger();
+            QVERIFY2(h.messages.shown.size() == 1, c.file);
+            QCOMPARE(h.messages.shown[0].text,
+                     "The project file " + path + "\n" + c.says + "\nNothing was opened.");
+            QCOMPARE(h.messages.shown[0].style, int(platform::vbExclamation));
+            QVERIFY2(h.snapshot() == before, c.file);
+            QVERIFY2(h.main().windowTitle() == "Corvane - Untitled", c.file);
+            QVERIFY2(!h.forms->loadedOrNull<input::frmTitle>(), c.file);
+            QVERIFY2(!h.forms->loadedOrNull<analysis::frmAnalysis>(), c.file);
+            QVERIFY2(h.session->ProjectModified == 0, c.file);
+        }
+    }
+
+    // A joint number written "1,5" in quotes opens; saved, it opens to the same working files,
+    // and saving again writes the same bytes.
+    void aQuotedFieldWithACommaSurvivesSaveAndOpen() {
+        test::Harness h;
+        QTemporaryDir projects;
+        h.dialogs.answers.push_back(QString(CORVANE_FIXTURES) +
+                                    "/app/damaged/quoted_number_with_comma.CV");
+        h.main().mnuOpen->trigger();
+        QVERIFY(h.messages.shown.empty());
+        const std::string joints =
+            "\"1,5\",Pin Jointed,\"Left end, on wall A\"\r\n"
+            "2,Continuous,\"None\"\r\n3,Pin Jointed,\"Right end, wall B\"\r\n";
+        QCOMPARE(h.read("Joint.txt"), joints);
+        auto opened = h.snapshot();
+
+        const QString path = projects.filePath("Job.CV");
+        h.dialogs.answers.push_back(path);
+        h.main().mnuSaveAs->trigger();
+        const std::string saved = readFile(path);
+        QVERIFY(saved.find("\r\n\"1,5\",Pin Jointed,\"Left end, on wall A\"\r\n") !=
+                std::string::npos);
+        h.main().mnuNew->trigger();
+        h.dialogs.answers.push_back(path);
+        h.main().mnuOpen->trigger();
+        QVERIFY(h.messages.shown.empty());
+        QVERIFY(h.snapshot() == opened);
+        h.main().mnuSave->trigger();
+        QCOMPARE(readFile(path), saved);
+    }
+
+    // Open writes all six working files or none: a full disk or a file that cannot be replaced
+    // stops it with the file's name, and the old set stays whole.
+    void anOpenThatCannotWriteLeavesTheWorkingFiles() {
+        const QString golden = QString(CORVANE_FIXTURES) + "/app/commas.CV";
+        for (const char* how : {"disk full", "a folder in the way"}) {
+            test::Harness h;
+            for (const char* name : ProjectFiles)
+                h.write(name, std::string("old ") + name + "\r\n");
+            h.session->ProjectModified = 0;
+            const bool full = std::string(how) == "disk full";
+            if (!full)
+                std::filesystem::create_directory(h.path("CV.txt.part"));
+            auto before = h.snapshot();
+            h.dialogs.answers.push_back(golden);
+
+            rlimit saved{};
+            getrlimit(RLIMIT_FSIZE, &saved);
+            auto previous = std::signal(SIGXFSZ, SIG_IGN);
+            if (full) {
+                // A file size limit stands in for a full disk: the results table does not fit.
+                rlimit small = saved;
+                small.rlim_cur = 200;
+                QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+            }
+            h.main().mnuOpen->trigger();
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, previous);
+
+            QVERIFY2(h.messages.shown.size() == 1, how);
+            const QString text = h.messages.shown[0].text;
+            QVERIFY2(text.startsWith("The working file " +
+                                     QString::fromStdString(h.path("CV.txt").string()) +
+                                     " could not be written:\n"),
+                     qPrintable(text));
+            QVERIFY2(text.endsWith("\nNothing was opened."), qPrintable(text));
+            QVERIFY2(h.snapshot() == before, how);
+            QVERIFY2(h.main().windowTitle() == "Corvane - Untitled", how);
+            QVERIFY2(h.main().projectFileName.isEmpty(), how);
+            QVERIFY2(!h.forms->loadedOrNull<input::frmTitle>(), how);
+            QVERIFY2(h.session->ProjectModified == 0, how);
+        }
+    }
+
+    // A rename that fails half way puts back the files it had already replaced.
+    void aFailedRenamePutsTheReplacedFilesBack() {
+        test::Harness h;
+        for (const char* name : {"Joint.txt", "Member.txt", "Point.txt", "UDL.txt", "BeamDim.txt"})
+            h.write(name, std::string("old ") + name + "\r\n");
+        std::filesystem::remove(h.path("CV.txt"));
+        std::filesystem::create_directories(h.path("CV.txt") / "inside");
+        h.session->ProjectModified = 0;
+        auto before = h.snapshot();
+        h.dialogs.answers.push_back(QString(CORVANE_FIXTURES) + "/app/commas.CV");
+        h.main().mnuOpen->trigger();
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        QVERIFY(h.messages.shown[0].text.startsWith(
+            "The working file " + QString::fromStdString(h.path("CV.txt").string())));
+        QVERIFY(h.snapshot() == before);
+        QCOMPARE(h.read("Joint.txt"), std::string("old Joint.txt\r\n"));
+        QCOMPARE(h.main().windowTitle(), QString("Corvane - Untitled"));
+    }
 };
 
 QTEST_MAIN(ProjectTest)
