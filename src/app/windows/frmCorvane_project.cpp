@@ -21,12 +21,18 @@ std::filesystem::path diskPath(const QString& name) {
 }
 
 // The project's open or save dialog; false when cancelled. Flags: hide the read-only box and
-// insist on an existing folder; saving also asks before replacing or creating a file.
+// insist on an existing folder; saving also asks before replacing or creating a file. The
+// dialog proposes the last project name, never the name of a report saved since.
 bool askForProject(platform::CommonDialog& dialog, bool save) {
     dialog.Filter = ProjectFilter;
     dialog.DialogTitle = save ? "Save Corvane File" : "Open Corvane File";
     dialog.Flags = save ? 10246 : 2052;
-    return save ? dialog.ShowSave() : dialog.ShowOpen();
+    const QString lastName = dialog.FileName;
+    dialog.FileName = dialog.lastNameOfKind();
+    if (save ? dialog.ShowSave() : dialog.ShowOpen())
+        return true;
+    dialog.FileName = lastName;
+    return false;
 }
 
 QString caption(const QString& fileName) {
@@ -101,7 +107,19 @@ void frmCorvane::FileSave() {
 void frmCorvane::FileSaveAs() {
     if (!askForProject(CommonDialog1, true))
         return;
-    const QString chosen = CommonDialog1.FileName;
+    QString chosen = CommonDialog1.FileName;
+    // A name typed without an extension gets the one the Open dialog lists, as a report's gets
+    // ".RTF"; the dialog asked about the name as typed, so replacing is asked here.
+    if (QFileInfo(chosen).suffix().isEmpty()) {
+        chosen += chosen.endsWith('.') ? "CV" : ".CV";
+        if (QFileInfo::exists(chosen) &&
+            session.services.messages.show(this,
+                                           chosen + " already exists.\nDo you want to replace it?",
+                                           platform::vbYesNo | platform::vbExclamation,
+                                           "Save Corvane File") != platform::vbYes)
+            return;
+        CommonDialog1.keep(chosen);
+    }
     if (!saveProject(chosen))
         return;
     projectFileName = chosen;

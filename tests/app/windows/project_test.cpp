@@ -177,14 +177,20 @@ private slots:
             QString caption;
         } cases[] = {
             {"nested folder", projects.filePath("deep/er/Beam1.CV"), "Corvane - Beam1.CV"},
-            {"named Untitled", projects.filePath("Untitled"), "Corvane - Untitled"},
+            {"named Untitled", projects.filePath("Untitled"), "Corvane - Untitled.CV"},
         };
         for (const Case& c : cases) {
             h.dialogs.answers.push_back(c.path);
             h.main().mnuSaveAs->trigger();
             QVERIFY2(h.main().windowTitle() == c.caption, c.name);
         }
-        // A project saved as "Untitled" looks untitled: Save asks for a name again.
+        // A project file named "Untitled" (made by another hand) looks untitled once opened:
+        // Save asks for a name again.
+        QVERIFY(QFile::copy(projects.filePath("Untitled.CV"), projects.filePath("Untitled")));
+        h.session->ProjectModified = 0;
+        h.dialogs.answers.push_back(projects.filePath("Untitled"));
+        h.main().mnuOpen->trigger();
+        QCOMPARE(h.main().windowTitle(), QString("Corvane - Untitled"));
         size_t asked = h.dialogs.requests.size();
         h.main().mnuSave->trigger();
         QCOMPARE(h.dialogs.requests.size(), asked + 1);
@@ -387,6 +393,136 @@ private slots:
             // The child windows were closed before the dialog and stay closed.
             QVERIFY(!h.forms->loadedOrNull<input::frmTitle>());
         }
+    }
+
+    // The Open dialog lists "*.CV" only: a name typed without an extension gets it.
+    void saveAsAddsTheExtensionToANameWithout() {
+        struct Case {
+            const char* name;
+            QString typed;
+            QString written;
+        } cases[] = {
+            {"no extension", "Job", "Job.CV"},
+            {"ending in a point", "Job.", "Job.CV"},
+            {"with the extension", "Job.CV", "Job.CV"},
+            {"in small letters", "Job.cv", "Job.cv"},
+            {"another extension kept", "Job.txt", "Job.txt"},
+            {"dotted folder, no extension", "v1.2/Job", "v1.2/Job.CV"},
+        };
+        for (const Case& c : cases) {
+            test::Harness h;
+            QTemporaryDir projects;
+            QDir(projects.path()).mkpath("v1.2");
+            putCommasProject(h);
+            h.dialogs.answers.push_back(projects.filePath(c.typed));
+            h.main().mnuSaveAs->trigger();
+            const QString written = projects.filePath(c.written);
+            QVERIFY2(h.messages.shown.empty(), c.name);
+            QVERIFY2(readFile(written) == test::Harness::fixture("app/commas.CV"), c.name);
+            if (c.typed != c.written)
+                QVERIFY2(!QFileInfo::exists(projects.filePath(c.typed)), c.name);
+            QVERIFY2(h.main().projectFileName == written, c.name);
+            QVERIFY2(h.main().windowTitle() == "Corvane - " + QFileInfo(written).fileName(),
+                     c.name);
+            QVERIFY2(h.session->ProjectModified == 0, c.name);
+            // The next project dialog proposes the name that was written.
+            h.main().mnuOpen->trigger();
+            QVERIFY2(h.dialogs.requests.back().fileName == written, c.name);
+        }
+    }
+
+    // The dialog asked about the name as typed; the name with the extension is asked about here.
+    void anAddedExtensionAsksBeforeReplacing() {
+        for (int answer : {int(platform::vbNo), int(platform::vbYes)}) {
+            test::Harness h;
+            QTemporaryDir projects;
+            const QString path = projects.filePath("Job.CV");
+            workfiles::writeAll(path.toStdString(), "old project\r\n");
+            putCommasProject(h);
+            h.dialogs.answers.push_back(projects.filePath("Job"));
+            h.messages.answers.push_back(answer);
+            h.main().mnuSaveAs->trigger();
+            QCOMPARE(h.messages.shown.size(), size_t(1));
+            QCOMPARE(h.messages.shown[0].text,
+                     path + " already exists.\nDo you want to replace it?");
+            QCOMPARE(h.messages.shown[0].style, platform::vbYesNo | platform::vbExclamation);
+            QCOMPARE(h.messages.shown[0].title, QString("Save Corvane File"));
+            QVERIFY(!QFileInfo::exists(projects.filePath("Job")));
+            if (answer == platform::vbNo) {
+                QCOMPARE(readFile(path), std::string("old project\r\n"));
+                QCOMPARE(h.main().windowTitle(), QString("Corvane - Untitled"));
+                QVERIFY(h.main().projectFileName.isEmpty());
+                QCOMPARE(h.session->ProjectModified, 1);
+            } else {
+                QCOMPARE(readFile(path), test::Harness::fixture("app/commas.CV"));
+                QCOMPARE(h.main().windowTitle(), QString("Corvane - Job.CV"));
+                QCOMPARE(h.session->ProjectModified, 0);
+            }
+        }
+    }
+
+    // One dialog control, two kinds of file: each proposes its own last name and starts in
+    // its folder, and with none yet in the home folder, never the folder the program runs in.
+    void eachDialogProposesItsOwnKindOfName() {
+        test::Harness h;
+        QTemporaryDir projects, reports;
+        const QString home = QDir::homePath();
+        putCommasProject(h);
+        auto& asked = h.dialogs.requests;
+
+        h.session->ProjectModified = 0;
+        h.main().mnuOpen->trigger(); // cancelled; nothing used yet
+        QCOMPARE(asked.back().fileName, QString());
+        QCOMPARE(asked.back().folder, home);
+        h.forms->frmReport().SaveReport(); // cancelled
+        QCOMPARE(asked.back().fileName, QString());
+        QCOMPARE(asked.back().folder, home);
+
+        const QString job = projects.filePath("Job.CV");
+        h.dialogs.answers.push_back(job);
+        h.main().mnuSaveAs->trigger();
+        QCOMPARE(asked.back().fileName, QString());
+        QCOMPARE(asked.back().folder, home);
+
+        // The first report is proposed beside its project, under a report's name.
+        const QString report = reports.filePath("Job report.RTF");
+        h.dialogs.answers.push_back(report);
+        h.forms->frmReport().SaveReport();
+        QCOMPARE(asked.back().fileName, projects.filePath("Job.RTF"));
+        QCOMPARE(asked.back().folder, projects.path());
+
+        // After the report: the project's name and folder, not the report's.
+        h.main().mnuSaveAs->trigger();
+        QCOMPARE(asked.back().title, QString("Save Corvane File"));
+        QCOMPARE(asked.back().fileName, job);
+        QCOMPARE(asked.back().folder, projects.path());
+        h.session->ProjectModified = 0;
+        h.main().mnuOpen->trigger();
+        QCOMPARE(asked.back().fileName, job);
+
+        // And the report's own, though a project was chosen since; New does not forget it.
+        h.session->ProjectModified = 0;
+        h.main().mnuNew->trigger();
+        const QString other = projects.filePath("Other.CV");
+        h.dialogs.answers.push_back(other);
+        h.main().mnuSaveAs->trigger();
+        h.forms->frmReport().SaveReport();
+        QCOMPARE(asked.back().title, QString("Save Corvane Report File"));
+        QCOMPARE(asked.back().fileName, report);
+        QCOMPARE(asked.back().folder, reports.path());
+        h.main().mnuSaveAs->trigger();
+        QCOMPARE(asked.back().fileName, other);
+
+        // A folder that went away since is not proposed.
+        const QString gone = projects.filePath("gone/Lost.CV");
+        QDir(projects.path()).mkpath("gone");
+        h.dialogs.answers.push_back(gone);
+        h.main().mnuSaveAs->trigger();
+        QDir(projects.filePath("gone")).removeRecursively();
+        h.session->ProjectModified = 0;
+        h.main().mnuOpen->trigger();
+        QCOMPARE(asked.back().fileName, gone);
+        QCOMPARE(asked.back().folder, home);
     }
 
     // Damaged headings and unreadable lines, as hands left them: Open refuses the file, says
