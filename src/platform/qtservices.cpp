@@ -93,12 +93,13 @@ std::optional<QString> QtFileDialogs::run(QWidget* parent, const FileDialogReque
     dialog.setFileMode(QFileDialog::AnyFile);
     // Hexadecimal 2: ask before replacing an existing file.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & 0x2));
-    if (!request.fileName.isEmpty()) {
-        QFileInfo info(request.fileName);
-        if (info.dir().exists() && !info.path().isEmpty() && info.path() != ".")
-            dialog.setDirectory(info.dir());
-        dialog.selectFile(info.fileName());
-    }
+    // Never the current folder: that is wherever the program happened to be started from.
+    const QString folder = !request.folder.isEmpty() && QDir(request.folder).exists()
+                               ? request.folder
+                               : QDir::homePath();
+    dialog.setDirectory(folder);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(QFileInfo(request.fileName).fileName());
     while (dialog.exec() == QDialog::Accepted) {
         QStringList files = dialog.selectedFiles();
         if (files.isEmpty())

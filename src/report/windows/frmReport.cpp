@@ -137,7 +137,9 @@ void frmReport::SaveReport() {
     dialog.DialogTitle = "Save Corvane Report File";
     dialog.Flags = 10246;
     const QString lastName = dialog.FileName;
-    dialog.FileName = reportNameFor(lastName);
+    // A report saved before proposes its own name; until then the project's, made a report's.
+    const QString reportName = dialog.lastNameOfKind();
+    dialog.FileName = reportName.isEmpty() ? reportNameFor(lastName) : reportName;
     if (!dialog.ShowSave()) {
         dialog.FileName = lastName;
         return;
@@ -152,7 +154,7 @@ void frmReport::SaveReport() {
                                            platform::vbYesNo | platform::vbExclamation,
                                            "Save Corvane Report File") != platform::vbYes)
             return;
-        dialog.FileName = name;
+        dialog.keep(name);
     }
     std::string error;
     if (!RTB->saveRtf(std::filesystem::path(name.toStdString()), &error)) {
