@@ -1,6 +1,7 @@
 #include "app/windows/frmCorvane.h"
 
 #include "analysis/windows/frmAnalysis.h"
+#include "app/windows/accesskeys.h"
 #include "app/windows/form.h"
 #include "app/windows/forms.h"
 #include "input/windows/frmJoints.h"
@@ -34,6 +35,7 @@ frmCorvane::frmCorvane(Session& session, Forms& forms)
     mdi_->setObjectName("mdiArea");
     setCentralWidget(mdi_);
     buildMenus();
+    new ChildAccessKeys(*this, *mdi_);
     // Client area 8670 x 5460 twips as designed.
     mdi_->setMinimumSize(0, 0);
     resize(platform::px(8670), platform::px(5460) + menuBar()->sizeHint().height());
