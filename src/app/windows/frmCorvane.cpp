@@ -1,6 +1,7 @@
 #include "app/windows/frmCorvane.h"
 
 #include "analysis/windows/frmAnalysis.h"
+#include "app/windows/accesskeys.h"
 #include "app/windows/form.h"
 #include "app/windows/forms.h"
 #include "input/windows/frmJoints.h"
@@ -17,8 +18,11 @@
 #include "results/windows/frmShear1.h"
 #include "workfiles/files.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -30,10 +34,13 @@ frmCorvane::frmCorvane(Session& session, Forms& forms)
     : CommonDialog1(session.services.dialogs, this), session(session), forms(forms) {
     setObjectName("frmCorvane");
     setWindowTitle("Corvane - Untitled");
+    // The program's own icon, which every child's title bar shows too.
+    QApplication::setWindowIcon(QIcon(session.asset("Corvane.png")));
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName("mdiArea");
     setCentralWidget(mdi_);
     buildMenus();
+    new ChildAccessKeys(*this, *mdi_);
     // Client area 8670 x 5460 twips as designed.
     mdi_->setMinimumSize(0, 0);
     resize(platform::px(8670), platform::px(5460) + menuBar()->sizeHint().height());
@@ -177,8 +184,19 @@ void frmCorvane::CreateNFile() {
     setWindowTitle("Corvane - Untitled");
 }
 
+// Asked for from the menu, a page that cannot be shown says so, naming it: opening nothing
+// and saying nothing would leave the user waiting. At start-up it stays silent.
 void frmCorvane::openHelpPage(const QString& name) {
-    session.services.shell.open(session.asset(name));
+    const QString page = session.asset(name);
+    QString problem;
+    if (!QFileInfo(page).isFile())
+        problem = QStringLiteral("The help page \"%1\" cannot be found: %2 is missing.");
+    else if (!session.services.shell.open(page))
+        problem = QStringLiteral("The help page \"%1\" cannot be opened: no program on this "
+                                 "computer could show %2.");
+    if (!problem.isEmpty())
+        session.services.messages.show(this, problem.arg(name, page), platform::vbExclamation,
+                                       "Corvane");
 }
 
 void frmCorvane::mnuHelpContents_Click() {

@@ -5,6 +5,7 @@
 #include "input/windows/frmTitle.h"
 #include "support/harness.h"
 
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
@@ -123,6 +124,20 @@ private slots:
         h.forms->loadedOrNull<ChildProbe<2>>()->refuse = false;
         QVERIFY(h.main().close());
         QCOMPARE(h.ending.ended, 1);
+    }
+
+    // The title bars show the program's own icon, the main window's and every child's.
+    void everyTitleBarShowsTheProgramsIcon() {
+        test::Harness h;
+        h.main().mnuTitle->trigger();
+        h.main().mnuAnalyse->trigger();
+        const QImage own = QIcon(QString(CORVANE_ASSETS) + "/Corvane.png").pixmap(32).toImage();
+        QVERIFY(!own.isNull());
+        QCOMPARE(h.main().windowIcon().pixmap(32).toImage(), own);
+        for (QMdiSubWindow* frame : h.main().mdiArea()->subWindowList()) {
+            qInfo() << frame->widget()->objectName();
+            QCOMPARE(frame->windowIcon().pixmap(32).toImage(), own);
+        }
     }
 
     // The user's close button on a child's frame discards the window.
