@@ -175,9 +175,7 @@ void frmCorvane::DuplicateFile(const std::filesystem::path& source,
     workfiles::duplicateFile(source, destination);
 }
 
-void frmCorvane::MurderFile(const std::filesystem::path& path) {
-    workfiles::murderFile(path);
-}
+void frmCorvane::MurderFile(const std::filesystem::path& path) { workfiles::murderFile(path); }
 
 void frmCorvane::CreateNFile() {
     workfiles::createNFile(session.workDir);
