@@ -3,6 +3,11 @@
 #include "analysis/windows/frmAnalysis.h"
 #include "app/windows/form.h"
 #include "app/windows/frmCorvane.h"
+#include "design/windows/frmBeamDesign.h"
+#include "design/windows/frmBeamDimensions.h"
+#include "design/windows/frmMisc.h"
+#include "design/windows/frmShearResistance.h"
+#include "design/windows/frmSteelArea.h"
 #include "input/windows/frmDiagram.h"
 #include "input/windows/frmJoints.h"
 #include "input/windows/frmMembers.h"
@@ -189,6 +194,21 @@ results::frmBMData& Forms::frmBMData() {
 }
 results::frmSData& Forms::frmSData() {
     return refer<results::frmSData>();
+}
+design::frmBeamDimensions& Forms::frmBeamDimensions() {
+    return refer<design::frmBeamDimensions>();
+}
+design::frmBeamDesign& Forms::frmBeamDesign() {
+    return refer<design::frmBeamDesign>();
+}
+design::frmMisc& Forms::frmMisc() {
+    return refer<design::frmMisc>();
+}
+design::frmSteelArea& Forms::frmSteelArea() {
+    return refer<design::frmSteelArea>();
+}
+design::frmShearResistance& Forms::frmShearResistance() {
+    return refer<design::frmShearResistance>();
 }
 report::frmReport& Forms::frmReport() {
     return refer<report::frmReport>();

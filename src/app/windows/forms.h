@@ -31,6 +31,13 @@ class frmShear1;
 class frmBMData;
 class frmSData;
 } // namespace corvane::results
+namespace corvane::design {
+class frmBeamDimensions;
+class frmBeamDesign;
+class frmMisc;
+class frmSteelArea;
+class frmShearResistance;
+} // namespace corvane::design
 namespace corvane::report {
 class frmReport;
 }
@@ -59,6 +66,11 @@ public:
     results::frmShear1& frmShear1();
     results::frmBMData& frmBMData();
     results::frmSData& frmSData();
+    design::frmBeamDimensions& frmBeamDimensions();
+    design::frmBeamDesign& frmBeamDesign();
+    design::frmMisc& frmMisc();
+    design::frmSteelArea& frmSteelArea();
+    design::frmShearResistance& frmShearResistance();
     report::frmReport& frmReport();
 
     // Any window by its class, created and loaded on its first reference and, for a child of

@@ -4,6 +4,11 @@
 #include "app/windows/accesskeys.h"
 #include "app/windows/form.h"
 #include "app/windows/forms.h"
+#include "design/windows/frmBeamDesign.h"
+#include "design/windows/frmBeamDimensions.h"
+#include "design/windows/frmMisc.h"
+#include "design/windows/frmShearResistance.h"
+#include "design/windows/frmSteelArea.h"
 #include "input/windows/frmJoints.h"
 #include "input/windows/frmMembers.h"
 #include "input/windows/frmPoint.h"
@@ -240,12 +245,21 @@ void frmCorvane::mnuShear2_Click() {
 void frmCorvane::mnuOptions_Click() {
     forms.frmOptions().Show();
 }
-// The design windows come with the design subsystem.
-void frmCorvane::mnuDimensions_Click() {}
-void frmCorvane::mnuMiscellaneous_Click() {}
-void frmCorvane::mnuDesignBeam_Click() {}
-void frmCorvane::mnuArea_Click() {}
-void frmCorvane::mnuResist_Click() {}
+void frmCorvane::mnuDimensions_Click() {
+    forms.frmBeamDimensions().Show();
+}
+void frmCorvane::mnuMiscellaneous_Click() {
+    forms.frmMisc().Show();
+}
+void frmCorvane::mnuDesignBeam_Click() {
+    forms.frmBeamDesign().Show();
+}
+void frmCorvane::mnuArea_Click() {
+    forms.frmSteelArea().Show();
+}
+void frmCorvane::mnuResist_Click() {
+    forms.frmShearResistance().Show();
+}
 void frmCorvane::mnuView_Click() {
     forms.frmReport().Show();
 }
