@@ -40,7 +40,8 @@ class frmShearResistance;
 } // namespace corvane::design
 namespace corvane::report {
 class frmReport;
-}
+class frmPrintOptions;
+} // namespace corvane::report
 
 namespace corvane::app {
 
@@ -72,6 +73,7 @@ public:
     design::frmSteelArea& frmSteelArea();
     design::frmShearResistance& frmShearResistance();
     report::frmReport& frmReport();
+    report::frmPrintOptions& frmPrintOptions();
 
     // Any window by its class, created and loaded on its first reference and, for a child of
     // the main window, shown.
