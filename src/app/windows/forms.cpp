@@ -9,6 +9,7 @@
 #include "input/windows/frmPoint.h"
 #include "input/windows/frmTitle.h"
 #include "input/windows/frmUDL.h"
+#include "report/windows/frmPrintOptions.h"
 #include "report/windows/frmReport.h"
 #include "results/windows/frmBMData.h"
 #include "results/windows/frmContinuousMD.h"
@@ -192,6 +193,9 @@ results::frmSData& Forms::frmSData() {
 }
 report::frmReport& Forms::frmReport() {
     return refer<report::frmReport>();
+}
+report::frmPrintOptions& Forms::frmPrintOptions() {
+    return refer<report::frmPrintOptions>();
 }
 
 } // namespace corvane::app

@@ -33,7 +33,8 @@ class frmSData;
 } // namespace corvane::results
 namespace corvane::report {
 class frmReport;
-}
+class frmPrintOptions;
+} // namespace corvane::report
 
 namespace corvane::app {
 
@@ -60,6 +61,7 @@ public:
     results::frmBMData& frmBMData();
     results::frmSData& frmSData();
     report::frmReport& frmReport();
+    report::frmPrintOptions& frmPrintOptions();
 
     // Any window by its class, created and loaded on its first reference and, for a child of
     // the main window, shown.

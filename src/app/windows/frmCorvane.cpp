@@ -9,6 +9,7 @@
 #include "input/windows/frmTitle.h"
 #include "input/windows/frmUDL.h"
 #include "platform/twips.h"
+#include "report/windows/frmPrintOptions.h"
 #include "report/windows/frmReport.h"
 #include "results/windows/frmContinuousMD.h"
 #include "results/windows/frmContinuousS.h"
@@ -188,7 +189,9 @@ void frmCorvane::mnuExample_Click() {
     openHelpPage("Example1.htm");
 }
 
-void frmCorvane::mnuPrint_Click() {}
+void frmCorvane::mnuPrint_Click() {
+    forms.frmPrintOptions().Show();
+}
 void frmCorvane::mnuTitle_Click() {
     forms.frmTitle().Show();
 }

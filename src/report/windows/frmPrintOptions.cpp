@@ -1,0 +1,144 @@
+#include "report/windows/frmPrintOptions.h"
+
+#include "platform/twips.h"
+#include "report/windows/captionbutton.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace corvane::report {
+
+using platform::place;
+
+namespace {
+
+// A check box whose caption wraps inside its designed size: several captions are longer than
+// their boxes are wide.
+class WrappingCheckBox : public QCheckBox {
+public:
+    WrappingCheckBox(const QString& caption, QWidget* parent) : QCheckBox(caption, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString caption = option.text;
+        option.text.clear();
+        QStylePainter painter(this);
+        QRect indicator = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, this);
+        indicator.moveTop((height() - indicator.height()) / 2);
+        QStyleOptionButton box = option;
+        box.rect = indicator;
+        painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, box);
+        const int gap = style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, &option, this);
+        QRect area = rect().adjusted(indicator.right() + 1 + gap, 0, 0, 0);
+        const int flags =
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
+        // Where even the wrapped caption is too tall, a smaller font keeps all of it.
+        QFont f = font();
+        for (int pixels = f.pixelSize() > 0 ? f.pixelSize() : QFontInfo(f).pixelSize(); pixels > 6;
+             --pixels) {
+            f.setPixelSize(pixels);
+            QRect needed = QFontMetrics(f).boundingRect(area, flags, caption);
+            if (needed.height() <= area.height() && needed.width() <= area.width())
+                break;
+        }
+        painter.setFont(f);
+        style()->drawItemText(&painter, area, flags, palette(), isEnabled(), caption,
+                              QPalette::WindowText);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = QFontMetrics(f).boundingRect(area, flags, caption).adjusted(-1, 0, 1, 0);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+    // The whole box answers the mouse, as the caption's second line is part of it.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+QCheckBox* checkBox(QWidget* parent, const char* name, const QString& caption, bool set) {
+    auto* box = new WrappingCheckBox(caption, parent);
+    box->setObjectName(name);
+    box->setChecked(set);
+    return box;
+}
+
+QRadioButton* optionButton(QWidget* parent, const char* name, const QString& caption,
+                           bool selected) {
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    option->setChecked(selected);
+    return option;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new CaptionButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+} // namespace
+
+frmPrintOptions::frmPrintOptions(app::Session& session, app::Forms& forms)
+    : app::Form(session, forms, "frmPrintOptions", "Printing Options") {
+    chkJoint = checkBox(this, "chkJoint", "Joint Data (Text Format)", true);
+    chkMember = checkBox(this, "chkMember", "Member Data (Text Format)", true);
+    chkLoad = checkBox(this, "chkLoad", "Loading Data (Text Format)", true);
+    chkBMSDBY =
+        checkBox(this, "chkBMSDBY", "Bending Moment And Shear Force Diagram By Members", true);
+    chkBMSV = checkBox(this, "chkBMSV", "Bending Moment And Shear Force Values", true);
+    cmdPrint = button(this, "cmdPrint", "&Print");
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName("Frame1");
+    chkCV = checkBox(Frame1, "chkCV", "Corvane Results", false);
+    optPot = optionButton(Frame1, "optPot", "Potrait", false);
+    optLand = optionButton(Frame1, "optLand", "Landscape", true);
+    cmdWord = button(this, "cmdWord", "Use &Word For Windows To Print");
+    chkCBMS = checkBox(this, "chkCBMS", "Continuous Bending Moment And Shear Force Diagram", true);
+    chkBeamDim = checkBox(this, "chkBeamDim", "Beam Dimensions and Properties", true);
+    chkDesign = checkBox(this, "chkDesign", "Design Results", true);
+    cmdLotus = button(this, "cmdLotus", "Lotus To Print");
+
+    place(chkJoint, 120, 120, 2415, 255);
+    place(chkMember, 120, 600, 2535, 255);
+    place(chkLoad, 120, 1080, 2775, 375);
+    place(chkBMSDBY, 30, 3495, 2775, 405);
+    place(chkBMSV, 105, 2910, 2730, 435);
+    place(cmdPrint, 3120, 960, 1095, 375);
+    place(Frame1, 0, 1560, 2895, 1215);
+    place(chkCV, 120, 240, 2535, 255);
+    place(optPot, 120, 600, 855, 375);
+    place(optLand, 1680, 600, 1095, 375);
+    place(cmdWord, 3105, 1830, 1140, 735);
+    place(chkCBMS, 90, 4035, 2625, 465);
+    place(chkBeamDim, 3000, 3000, 2655, 255);
+    place(chkDesign, 3000, 3480, 1455, 255);
+    place(cmdLotus, 4425, 1905, 1215, 495);
+    setDesignClientSize(6045, 4815);
+
+    const QList<QWidget*> tabOrder{chkJoint, chkMember,  chkLoad,   chkBMSDBY, chkBMSV,
+                                   cmdPrint, chkCV,      optPot,    optLand,   cmdWord,
+                                   chkCBMS,  chkBeamDim, chkDesign, cmdLotus};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    connect(cmdPrint, &QPushButton::clicked, this, &frmPrintOptions::cmdPrint_Click);
+    connect(cmdWord, &QPushButton::clicked, this, &frmPrintOptions::cmdWord_Click);
+    connect(cmdLotus, &QPushButton::clicked, this, &frmPrintOptions::cmdLotus_Click);
+}
+
+void frmPrintOptions::Form_Load() {
+    if (QMdiSubWindow* f = frame())
+        f->resize(f->width(), platform::px(5200));
+}
+
+// The direct print comes with the printer.
+void frmPrintOptions::cmdPrint_Click() {}
+
+} // namespace corvane::report
