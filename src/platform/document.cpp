@@ -301,7 +301,8 @@ void WordPro::Type(const QString& text) {
     qsizetype pos = 0;
     QString plain;
     auto flush = [&] {
-        document_.typeText(plain);
+        if (!plain.isEmpty())
+            document_.typeText(plain);
         plain.clear();
     };
     while (pos < text.size()) {

@@ -205,7 +205,7 @@ void appendTable(QByteArray& out, FontTable& fonts, const RtfTable& table, int t
     for (const auto& row : table.rows)
         for (std::size_t c = 0; c < row.size(); ++c) {
             double size = row[c].empty() ? 10 : row[c].front().size;
-            widths[c] = std::max(widths[c], double(cellLength(row[c])) * size * 11 + 144);
+            widths[c] = std::max(widths[c], double(cellLength(row[c])) * size * 13 + 216);
         }
     double total = 0;
     for (double& w : widths) {
