@@ -382,16 +382,13 @@ std::string build(const Titles& titles, const Files& files) {
 Reading read(std::string_view text) {
     Reader in(text);
 
-    // The warning line and the title heading are what every project file starts with; a
-    // text that does not is some other file, whatever else it holds.
+    // The warning line is what every project file starts with; a text that does not is some
+    // other file, whatever else it holds.
     std::optional<std::string_view> line = in.nextFilled();
     if (!line || !isHeading(*line, WarningLine))
         return refusal(Problem::NotProject, "");
-    line = in.nextFilled();
-    if (!line)
-        return refusal(Problem::EndsEarly, "title");
-    if (!isHeading(*line, TitleHeading))
-        return refusal(Problem::NotProject, "");
+    if (auto refused = readHeading(in, "title", TitleHeading))
+        return *refused;
 
     Reading r;
     int taken = 0;

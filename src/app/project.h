@@ -64,7 +64,7 @@ std::string build(const Titles& titles, const Files& files);
 
 enum class Problem {
     None,
-    // The text does not start as a project file does (the warning line and "TITLE").
+    // The text does not start with the warning line every project file starts with.
     NotProject,
     // The text ends before its last section heading.
     EndsEarly,

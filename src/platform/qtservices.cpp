@@ -89,6 +89,11 @@ std::optional<QString> QtFileDialogs::run(QWidget* parent, const FileDialogReque
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(nameFilters(request.filter));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The caller adds the filter's extension to a name typed without one; adding it here as
+    // well makes the dialog's own questions (replace, create) name the file that is written.
+    const QString pattern = request.filter.section('|', 1, 1).trimmed();
+    if (request.save && pattern.startsWith("*.") && !pattern.contains(';'))
+        dialog.setDefaultSuffix(pattern.mid(2));
     // The file may be typed rather than picked; existence is the caller's business.
     dialog.setFileMode(QFileDialog::AnyFile);
     // Hexadecimal 2: ask before replacing an existing file.

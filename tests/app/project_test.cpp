@@ -149,6 +149,9 @@ TEST(ProjectRead, RefusalsNameTheDamagedHeadingOrTheLine) {
         {"dimensions heading in other letters", goldenWith("BEAM DIMENSIONS", "Beam Dimensions"),
          project::Problem::DamagedHeading,
          damaged + "27: \"Beam Dimensions\" stands where \"BEAM DIMENSIONS\" belongs"},
+        {"title heading in small letters", goldenWith("\r\nTITLE\r\n", "\r\nTitle\r\n"),
+         project::Problem::DamagedHeading,
+         damaged + "2: \"Title\" stands where \"TITLE\" belongs"},
         {"joints heading with a letter less", goldenWith("JOINTS - ", "JOINT - "),
          project::Problem::DamagedHeading,
          damaged + "6: \"JOINT - Joint No_ Joint Type And Description\" stands where \"" +
@@ -222,7 +225,8 @@ TEST(ProjectRead, RefusesTextThatIsNoProjectOrEndsEarly) {
         {"blank lines", "\r\n\r\n", project::Problem::NotProject, ""},
         {"some other text", "Joint,Type\r\n1,Fixed\r\n", project::Problem::NotProject, ""},
         {"warning altered", "WARNING!\r\nTITLE\r\n", project::Problem::NotProject, ""},
-        {"no title heading", warning + "\r\nJOINTS\r\n", project::Problem::NotProject, ""},
+        {"no title heading", warning + "\r\nJOINTS\r\n", project::Problem::DamagedHeading,
+         "title"},
         {"members heading where the joints heading belongs",
          warning + "\r\nTITLE\r\n\"a\"\r\n\"b\"\r\n\"c\"\r\nMEMBERS\r\n",
          project::Problem::DamagedHeading, "title"},
@@ -259,7 +263,7 @@ TEST(ProjectFiles, WriteThenReadTheWorkingFolder) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     project::Files files = commasFiles();
-    project::writeFiles(dir, files);
+    EXPECT_TRUE(project::writeFiles(dir, files));
     EXPECT_EQ(project::readFiles(dir), files);
     EXPECT_EQ(readAll(dir / "Joint.txt"), files.joint);
     EXPECT_EQ(readAll(dir / "BeamDim.txt"), files.beamDim);

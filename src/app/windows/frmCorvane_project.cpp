@@ -22,13 +22,14 @@ std::filesystem::path diskPath(const QString& name) {
 
 // The project's open or save dialog; false when cancelled. Flags: hide the read-only box and
 // insist on an existing folder; saving also asks before replacing or creating a file. The
-// dialog proposes the last project name, never the name of a report saved since.
-bool askForProject(platform::CommonDialog& dialog, bool save) {
+// dialog proposes the project's name, else the last project name chosen: never the name of a
+// report saved since, nor of a file whose Open was refused.
+bool askForProject(platform::CommonDialog& dialog, bool save, const QString& projectName) {
     dialog.Filter = ProjectFilter;
     dialog.DialogTitle = save ? "Save Corvane File" : "Open Corvane File";
     dialog.Flags = save ? 10246 : 2052;
     const QString lastName = dialog.FileName;
-    dialog.FileName = dialog.lastNameOfKind();
+    dialog.FileName = projectName.isEmpty() ? dialog.lastNameOfKind() : projectName;
     if (save ? dialog.ShowSave() : dialog.ShowOpen())
         return true;
     dialog.FileName = lastName;
@@ -105,7 +106,7 @@ void frmCorvane::FileSave() {
 }
 
 void frmCorvane::FileSaveAs() {
-    if (!askForProject(CommonDialog1, true))
+    if (!askForProject(CommonDialog1, true, projectFileName))
         return;
     QString chosen = CommonDialog1.FileName;
     // A name typed without an extension gets the one the Open dialog lists, as a report's gets
@@ -127,7 +128,7 @@ void frmCorvane::FileSaveAs() {
 }
 
 void frmCorvane::FileOpen() {
-    if (!askForProject(CommonDialog1, false))
+    if (!askForProject(CommonDialog1, false, projectFileName))
         return;
     const QString chosen = CommonDialog1.FileName;
     // A typed name of a file that does not exist opens nothing, silently.

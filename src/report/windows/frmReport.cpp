@@ -137,9 +137,13 @@ void frmReport::SaveReport() {
     dialog.DialogTitle = "Save Corvane Report File";
     dialog.Flags = 10246;
     const QString lastName = dialog.FileName;
-    // A report saved before proposes its own name; until then the project's, made a report's.
+    // A report saved before proposes its own name; until then the project's, made a report's
+    // (the open project's, not a file whose Open was refused since).
     const QString reportName = dialog.lastNameOfKind();
-    dialog.FileName = reportName.isEmpty() ? reportNameFor(lastName) : reportName;
+    const QString projectName = forms.frmCorvane().projectFileName;
+    dialog.FileName = !reportName.isEmpty()   ? reportName
+                      : projectName.isEmpty() ? reportNameFor(lastName)
+                                              : reportNameFor(projectName);
     if (!dialog.ShowSave()) {
         dialog.FileName = lastName;
         return;

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -56,6 +58,29 @@ private slots:
                      qPrintable(QString(c.name) + ": " + shownFolder));
             QVERIFY2(shownName == c.shownName, qPrintable(QString(c.name) + ": " + shownName));
         }
+
+        // A name typed without an extension is saved with the filter's, so the dialog's own
+        // question names the file that is written.
+        QString asked;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                asked = box->text();
+                box->button(QMessageBox::Yes)->click();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                dialog->findChild<QLineEdit*>("fileNameEdit")->setText("Job");
+                static_cast<QDialog*>(dialog)->accept();
+            }
+        });
+        answer.start(10);
+        platform::QtFileDialogs dialogs;
+        auto chosen = dialogs.run(nullptr, {true, "Save Corvane File", "Corvane File (*.CV) |*.CV",
+                                            10246, "", projects.path()});
+        answer.stop();
+        QCOMPARE(chosen.value_or(QString()), projects.filePath("Job.CV"));
+        QCOMPARE(asked,
+                 projects.filePath("Job.CV") + "\nThis file does not exist.\nCreate the file?");
 
         // The control asks for the home folder until a name of the kind was chosen.
         struct Recorder : platform::FileDialogs {

@@ -484,6 +484,21 @@ private slots:
         QCOMPARE(asked.back().fileName, QString());
         QCOMPARE(asked.back().folder, home);
 
+        // A refused Open leaves the open project's name for the next dialogs of both kinds.
+        QTemporaryDir scratch;
+        const QString bad = scratch.filePath("Bad.CV");
+        workfiles::writeAll(bad.toStdString(), "not a project\r\n");
+        h.session->ProjectModified = 0;
+        h.dialogs.answers.push_back(bad);
+        h.main().mnuOpen->trigger();
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        h.forms->frmReport().SaveReport();
+        QCOMPARE(asked.back().fileName, projects.filePath("Job.RTF"));
+        QCOMPARE(asked.back().folder, projects.path());
+        h.main().mnuSaveAs->trigger();
+        QCOMPARE(asked.back().fileName, job);
+        putCommasProject(h);
+
         // The first report is proposed beside its project, under a report's name.
         const QString report = reports.filePath("Job report.RTF");
         h.dialogs.answers.push_back(report);
