@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -52,11 +53,11 @@ QImage resourceImage(const QTextDocument& document, const QString& name) {
 
 } // namespace
 
-QByteArray rtfPicture(const QImage& image, int widthTwips, int heightTwips) {
+QByteArray rtfPicture(const QImage& image, int widthTwips, int heightTwips, int quality) {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, "PNG", quality);
     if (widthTwips <= 0)
         widthTwips = image.width() * TwipsPerPixel;
     if (heightTwips <= 0)
@@ -161,7 +162,15 @@ QByteArray fittedPicture(const QImage& image, int textWidth) {
         h = int(double(h) * textWidth / w + 0.5);
         w = textWidth;
     }
-    return rtfPicture(image, w, h);
+    // A long export holds hundreds of charts: packing them lightly and without the alpha
+    // channel a chart does not use keeps it quick.
+    if (!image.hasAlphaChannel())
+        return rtfPicture(image, w, h, 80);
+    // On white, as the page shows it.
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter(&opaque).drawImage(0, 0, image);
+    return rtfPicture(opaque, w, h, 80);
 }
 
 void appendParagraph(QByteArray& out, FontTable& fonts, const RtfParagraph& paragraph,

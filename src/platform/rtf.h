@@ -14,8 +14,10 @@ class QTextDocument;
 namespace corvane::platform {
 
 // One picture group: {\pict\pngblip\picwN\pichN\picwgoalN\pichgoalN <hex>}. The goal size is
-// the size shown, in twips; zero takes the picture's own size at 15 twips a pixel.
-QByteArray rtfPicture(const QImage& image, int widthTwips = 0, int heightTwips = 0);
+// the size shown, in twips; zero takes the picture's own size at 15 twips a pixel. `quality` is
+// the PNG writer's (-1 its default; higher packs less tightly and sooner).
+QByteArray rtfPicture(const QImage& image, int widthTwips = 0, int heightTwips = 0,
+                      int quality = -1);
 
 // A whole document: its text, its paragraphs and its pictures, in order.
 QByteArray rtfDocument(const QTextDocument& document);

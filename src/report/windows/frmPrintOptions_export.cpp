@@ -53,13 +53,17 @@ void chooseMember(results::SingleDiagram& window, int index) {
         window.cboMember->setCurrentIndex(index);
 }
 
-// Each selection re-plots its window; at the end every member is selected in both.
+// Every member selected in both windows, each plotted once with all of them: plotting after
+// each single selection, as a user's clicks would, draws the same picture in the end at the
+// cost of a plot per member.
 void selectEveryMember(results::ContinuousDiagram& moment, results::ContinuousDiagram& shear) {
-    const int n = moment.List1->count();
-    for (int i = 0; i < n; ++i) {
-        moment.List1->item(i)->setSelected(true);
-        if (i < shear.List1->count())
-            shear.List1->item(i)->setSelected(true);
+    for (results::ContinuousDiagram* window : {&moment, &shear}) {
+        {
+            const QSignalBlocker quiet(window->List1);
+            for (int i = 0; i < window->List1->count(); ++i)
+                window->List1->item(i)->setSelected(true);
+        }
+        window->List1_Click();
     }
 }
 

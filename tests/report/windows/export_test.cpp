@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <filesystem>
 #include <functional>
 
 using namespace corvane;
@@ -289,6 +290,18 @@ private slots:
         QVERIFY(typed.contains("paste:moment 1|tab|tab|tab|tab|tab|tab|paste:shear 1"));
     }
 
+    void wordProTypesTheUsersTextsAsTheyStand() {
+        // Word Pro's typing command takes "[...]" for keys; a title holding one is text.
+        Job job;
+        job.setAll(false);
+        job.h.forms->frmTitle().txtProject->setText("Bay [tab] 3");
+        job.h.forms->frmTitle().txtBeamName->setText("[Enter]");
+        job.record();
+        job.options().cmdLotus->click();
+        QCOMPARE(job.only("title:"), QStringList({"CORVANE (Bay [tab] 3) by Ann", "[Enter]"}));
+        QVERIFY(job.only("tab").isEmpty());
+    }
+
     void wordProResultsTable() {
         Job job;
         job.setAll(false);
@@ -357,6 +370,22 @@ private slots:
             QCOMPARE(job.h.messages.texts(),
                      QStringList{"No word processor could open the document."});
             QCOMPARE(job.h.messages.shown[0].title, QString("Corvane"));
+        }
+        {
+            // CV.tmp cannot be written: the export stops before anything is opened.
+            Job job;
+            job.setAll(false);
+            job.options().chkCV->setChecked(true);
+            std::filesystem::create_directory(job.h.path("CV.tmp"));
+            job.record();
+            for (QPushButton* button : {job.options().cmdWord, job.options().cmdLotus}) {
+                job.h.messages.shown.clear();
+                job.log.clear();
+                button->click();
+                QCOMPARE(job.h.messages.texts(),
+                         QStringList{"The results table could not be written to CV.tmp."});
+                QVERIFY(!job.log.contains("show"));
+            }
         }
         {
             // No word processor on the desktop: the real document is not left behind.
