@@ -130,6 +130,20 @@ void Forms::placeByDefault(Form& form) {
     defaultPlace_ = place;
 }
 
+void Forms::giveFocus(Form& form, QWidget* chosen) {
+    if (!chosen || !form.isAncestorOf(chosen)) {
+        chosen = nullptr;
+        for (QWidget* w = form.nextInFocusChain(); w && w != &form; w = w->nextInFocusChain())
+            if (form.isAncestorOf(w) && w->isVisibleTo(&form) && w->isEnabled() &&
+                (w->focusPolicy() & Qt::TabFocus)) {
+                chosen = w;
+                break;
+            }
+    }
+    if (chosen)
+        chosen->setFocus(Qt::OtherFocusReason);
+}
+
 void Forms::fitInside(Form& form) {
     QMdiSubWindow* frame = form.frame();
     if (!frame)

@@ -95,6 +95,9 @@ private:
     // After the window's own opening steps: grown to its content's size and moved back inside
     // the client area, as far as the client area allows.
     void fitInside(Form& form);
+    // A new child takes the keys at once: in the control its opening steps chose, else in the
+    // first control of its tab order.
+    static void giveFocus(Form& form, QWidget* chosen);
     void forget(Form* form);
 
     struct Entry {
@@ -119,7 +122,9 @@ template <class T> T& Forms::refer() {
     // Form_Load may have closed the window again.
     if (form->isChild() && isLoaded(form)) {
         fitInside(*form);
+        QWidget* chosen = form->focusWidget();
         form->Show();
+        giveFocus(*form, chosen);
     }
     return *form;
 }
