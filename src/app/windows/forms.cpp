@@ -73,6 +73,8 @@ app::frmCorvane& Forms::frmCorvane() {
 void Forms::attach(Form* form) {
     if (!form->isChild())
         return;
+    // Sized by its constructor, a window keeps that size.
+    const QSize ownSize = form->testAttribute(Qt::WA_Resized) ? form->size() : QSize();
     QMdiSubWindow* frame = frmCorvane().mdiArea()->addSubWindow(form, form->frameFlags());
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
     frame->installEventFilter(new FrameCloseFilter(*this, form, frame));
@@ -80,7 +82,7 @@ void Forms::attach(Form* form) {
     // A window of fixed size keeps its frame fixed too.
     if (form->minimumSize() == form->maximumSize())
         frame->setFixedSize(frame->size());
-    placeByDefault(*form);
+    placeByDefault(*form, ownSize);
 }
 
 namespace {
@@ -108,13 +110,15 @@ QSize grownToContent(const QMdiSubWindow& frame, const Form& form, QSize size) {
 }
 } // namespace
 
-void Forms::placeByDefault(Form& form) {
+void Forms::placeByDefault(Form& form, QSize ownSize) {
     QMdiSubWindow* frame = form.frame();
     const QSize client = clientArea(*frame);
     if (!client.isValid() || client.isEmpty())
         return;
     if (!fixedSize(*frame)) {
-        QSize size = form.hasDesignSize() ? frame->size() : client * 3 / 4;
+        QSize size = form.hasDesignSize() ? frame->size()
+                     : ownSize.isValid()  ? ownSize + decoration(*frame)
+                                          : client * 3 / 4;
         frame->resize(grownToContent(*frame, form, size));
     }
     // Each step down and right by the height of a title bar; back to the top left corner

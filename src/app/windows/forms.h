@@ -90,8 +90,8 @@ private:
     void attach(Form* form);
     // A new child's frame where the platform puts a window that sets no place or size of its
     // own: inside the client area, cascading from its top left, three quarters of the client
-    // area in size, or the designed size, and at least the content's size.
-    void placeByDefault(Form& form);
+    // area in size unless it has a size of its own, and at least the content's size.
+    void placeByDefault(Form& form, QSize ownSize);
     // After the window's own opening steps: grown to its content's size and moved back inside
     // the client area, as far as the client area allows.
     void fitInside(Form& form);

@@ -42,6 +42,11 @@ template <int N> class ChildProbe : public Probe {
 public:
     ChildProbe(app::Session& s, app::Forms& f) : Probe(s, f, QStringLiteral("child%1").arg(N)) {}
 };
+// A window that sizes itself in its constructor, and nowhere else.
+class SizedProbe : public Probe {
+public:
+    SizedProbe(app::Session& s, app::Forms& f) : Probe(s, f, "sized") { resize(300, 120); }
+};
 class TopLevelProbe : public Probe {
 public:
     TopLevelProbe(app::Session& s, app::Forms& f) : Probe(s, f, "topLevel") {}
@@ -159,6 +164,10 @@ private slots:
                 QCOMPARE(frames[i]->x(), frames[i - 1]->x() + step);
         }
         QCOMPARE(wrapped, 1);
+        // A window sized by its constructor keeps its size, and takes the next place.
+        auto& sized = h.forms->refer<SizedProbe>();
+        QCOMPARE(sized.size(), QSize(300, 120));
+        QCOMPARE(sized.frame()->pos(), QPoint(2 * step, 2 * step));
     }
 
     // The structure diagram sets no size of its own: it opens inside the client area, wide
