@@ -81,6 +81,7 @@ frmPoint::frmPoint(app::Session& session, app::Forms& forms)
 void frmPoint::Form_Load() {
     placeAtTopLeft(8480, 4095);
     openLoadWindow(cboMember);
+    cboMember->setFocus();
 }
 
 void frmPoint::cboMember_Click() {

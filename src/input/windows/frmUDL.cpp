@@ -130,6 +130,7 @@ frmUDL::frmUDL(app::Session& session, app::Forms& forms)
 void frmUDL::Form_Load() {
     placeAtTopLeft(8480, 4595);
     openLoadWindow(cboMember);
+    cboMember->setFocus();
 }
 
 void frmUDL::cboMember_Click() {

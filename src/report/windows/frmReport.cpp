@@ -89,11 +89,14 @@ void frmReport::Form_Load() {
 }
 
 void frmReport::Form_Resize() {
-    double w = std::max(0.0, ScaleWidth() - 650);
+    // "WordPad" is wider than the designed 495 twips in an 8-point font: the button, and the
+    // strip right of the report box with it, widen to show the word whole.
+    const double wp = std::max(495.0, twips(static_cast<CaptionButton*>(cmdWP)->wordWidth()));
+    double w = std::max(0.0, ScaleWidth() - 650 - (wp - 495));
     double h = std::max(0.0, ScaleHeight() - 600);
     place(RTB, 100, 600, w, h);
     place(cmdCut, w + 250, 600, 375, 615);
-    place(cmdWP, w + 150, 1500, 495, 735);
+    place(cmdWP, w + 150, 1500, wp, 735);
 }
 
 void frmReport::Form_Unload(int&) {}

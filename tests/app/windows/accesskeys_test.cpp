@@ -5,6 +5,8 @@
 #include "input/windows/frmDiagram.h"
 #include "input/windows/frmJoints.h"
 #include "input/windows/frmMembers.h"
+#include "input/windows/frmPoint.h"
+#include "input/windows/frmTitle.h"
 #include "input/windows/frmUDL.h"
 #include "platform/listview.h"
 #include "platform/reportbox.h"
@@ -14,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QtTest>
@@ -139,6 +142,39 @@ private slots:
             press(h, c.key);
             QCOMPARE(openMenu(), QString());
             c.check(h);
+        }
+    }
+
+    // A window opened from the menu takes the keys at once, in its first control, also when
+    // the main window is activated again afterwards (as the menu's closing does on a desktop).
+    void aNewChildHasTheFocusInItsFirstControl() {
+        struct Case {
+            const char* name;
+            QAction* (*item)(app::frmCorvane&);
+            const char* first;
+        };
+        const Case cases[] = {
+            {"point load", [](app::frmCorvane& m) { return m.mnuPoint; }, "cboMember"},
+            {"distributed load", [](app::frmCorvane& m) { return m.mnuUDL; }, "cboMember"},
+            {"joints", [](app::frmCorvane& m) { return m.mnuJoints; }, "cmdBackJoint"},
+            {"title", [](app::frmCorvane& m) { return m.mnuTitle; }, "txtProject"},
+        };
+        for (const Case& c : cases) {
+            qInfo() << c.name;
+            test::Harness h;
+            h.write("Member.txt", TwoMembers);
+            activate(h);
+            h.main().mnuMembers->trigger();
+            QTest::keyClicks(QApplication::focusWidget(), "205");
+            QCOMPARE(h.forms->frmMembers().txtYM->text(), QString("205"));
+            c.item(h.main())->trigger();
+            QApplication::setActiveWindow(nullptr);
+            activate(h);
+            test::settle();
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QCOMPARE(focus->objectName(), QString(c.first));
+            QVERIFY(h.main().mdiArea()->activeSubWindow()->widget()->isAncestorOf(focus));
         }
     }
 
