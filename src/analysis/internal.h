@@ -123,6 +123,8 @@ public:
     }
     // False when the file could not be opened or a write failed (a full disk); error() then
     // says why.
+    // A large text written as it is, after what the buffer holds.
+    void write(std::string_view s);
     bool close();
     const std::string& error() const { return error_; }
 

@@ -1,7 +1,10 @@
 #include "analysis/internal.h"
+#include "analysis/parallel.h"
 
 #include "workfiles/numbers.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -9,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 // The number forms of the evaluation and station files are written here a million times per
 // long beam; these build the same bytes as workfiles/numbers.h without its allocations.
@@ -438,6 +442,8 @@ double readBack(const char* first, const char* last) {
 
 } // namespace
 
+std::atomic<int> threadSetting{0};
+
 OutFile::OutFile(const std::filesystem::path& path) {
     // A new file rather than the old one emptied: the file system writes the blocks of a file
     // emptied and refilled (or renamed over another) to disk at once, which costs more than
@@ -464,6 +470,23 @@ void OutFile::flush() {
     if (f_ && ok_ && !buf_.empty() && std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size())
         failed();
     buf_.clear();
+}
+
+void OutFile::write(std::string_view s) {
+    if (s.size() < (1u << 16)) {
+        put(s);
+        return;
+    }
+    flush();
+    if (f_ && ok_ && std::fwrite(s.data(), 1, s.size(), f_) != s.size())
+        failed();
+}
+
+int threadCount() {
+    const int n = threadSetting.load();
+    if (n > 0)
+        return n;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 16);
 }
 
 bool OutFile::close() {
@@ -705,3 +728,11 @@ std::string formatE(double value) {
 }
 
 } // namespace corvane::analysis::detail
+
+namespace corvane::analysis {
+
+void setThreads(int n) {
+    detail::threadSetting = n;
+}
+
+} // namespace corvane::analysis

@@ -1,0 +1,85 @@
+#pragma once
+// The spans are independent once the table is solved: the long steps make their text span by
+// span on several threads, in chunks of neighbouring spans, and take the chunks back in span
+// order, so the files come out byte for byte as one thread writes them.
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace corvane::analysis::detail {
+
+// Threads the long steps use: setThreads(0) one per core (the default), 1 for one thread only.
+int threadCount();
+
+// Chunks for `count` spans: one unless there are enough spans to share.
+inline int chunkCount(int count, int threads) {
+    constexpr int SpansPerChunkAtLeast = 64;
+    if (threads <= 1 || count < 2 * SpansPerChunkAtLeast)
+        return 1;
+    return std::clamp(count / SpansPerChunkAtLeast, 1, 4 * threads);
+}
+
+// Makes the text of spans 1..count in chunks: make(first, last, result) for spans first..last,
+// each chunk on a worker thread; take(result) runs on the calling thread in span order, as soon
+// as each chunk is ready. While it waits the calling thread calls tick(spans made so far) now and
+// then (for a progress bar).
+template <class Result, class Make, class Take>
+void inSpanOrder(int count, Make&& make, Take&& take, const std::function<void(int)>& tick = {}) {
+    const int threads = threadCount();
+    const int chunks = chunkCount(count, threads);
+    auto first = [count, chunks](int c) {
+        return 1 + static_cast<int>(static_cast<long long>(count) * c / chunks);
+    };
+    if (chunks == 1) {
+        Result r;
+        if (count > 0)
+            make(1, count, r);
+        take(r);
+        return;
+    }
+    std::vector<Result> results(chunks);
+    std::vector<char> ready(chunks, 0);
+    std::atomic<int> next{0}, spansMade{0};
+    std::mutex m;
+    std::condition_variable cv;
+    auto worker = [&] {
+        for (int c; (c = next.fetch_add(1)) < chunks;) {
+            make(first(c), first(c + 1) - 1, results[c]);
+            spansMade += first(c + 1) - first(c);
+            {
+                std::lock_guard<std::mutex> lock(m);
+                ready[c] = 1;
+            }
+            cv.notify_all();
+        }
+    };
+    std::vector<std::thread> pool;
+    const int workers = std::min(threads, chunks);
+    pool.reserve(workers);
+    for (int t = 0; t < workers; ++t)
+        pool.emplace_back(worker);
+    for (int c = 0; c < chunks; ++c) {
+        {
+            std::unique_lock<std::mutex> lock(m);
+            while (!ready[c]) {
+                cv.wait_for(lock, std::chrono::milliseconds(20));
+                if (tick && !ready[c]) {
+                    lock.unlock();
+                    tick(spansMade.load());
+                    lock.lock();
+                }
+            }
+        }
+        take(results[c]);
+        results[c] = Result();
+    }
+    for (std::thread& t : pool)
+        t.join();
+}
+
+} // namespace corvane::analysis::detail
