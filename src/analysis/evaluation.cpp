@@ -215,9 +215,9 @@ findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber, doub
     const int N = sections;
     StationMoment.assign(N + 1, 0.0);
     StationShear.assign(N + 1, 0.0);
-    detail::OutFile udlOut(folder / wf::names::UDLBM);
-    detail::OutFile pointOut(folder / wf::names::PointBM);
-    detail::OutFile bmOut(folder / wf::names::BM);
+    detail::BackgroundFile udlOut(folder / wf::names::UDLBM);
+    detail::BackgroundFile pointOut(folder / wf::names::PointBM);
+    detail::BackgroundFile bmOut(folder / wf::names::BM);
     double lastM = 0, lastS = 0;
     struct Chunk {
         std::string udl, point, bm;
@@ -227,9 +227,9 @@ findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber, doub
         evaluateSpans(loads, t, N, first, last, out.udl, out.point, out.bm, out.lastM, out.lastS);
     };
     auto take = [&](Chunk& c) {
-        udlOut.write(c.udl);
-        pointOut.write(c.point);
-        bmOut.write(c.bm);
+        udlOut.write(std::move(c.udl));
+        pointOut.write(std::move(c.point));
+        bmOut.write(std::move(c.bm));
         lastM = c.lastM;
         lastS = c.lastS;
     };
@@ -238,10 +238,10 @@ findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber, doub
         MomentAtPoint = detail::formatE(lastM);
         ShearAtPoint = detail::formatE(lastS);
     }
-    auto problem = detail::closeChecked(udlOut, folder / wf::names::UDLBM);
-    if (auto p = detail::closeChecked(pointOut, folder / wf::names::PointBM); !problem)
+    auto problem = udlOut.finish();
+    if (auto p = pointOut.finish(); !problem)
         problem = p;
-    if (auto p = detail::closeChecked(bmOut, folder / wf::names::BM); !problem)
+    if (auto p = bmOut.finish(); !problem)
         problem = p;
     return problem;
 }

@@ -5,10 +5,14 @@
 #include "workfiles/fields.h"
 
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace corvane::analysis::detail {
@@ -135,6 +139,31 @@ private:
     std::string buf_;
     bool ok_ = true;
     std::string error_;
+};
+
+// A file written on a thread of its own from the texts handed to it, in order, so that the
+// copying into the file system overlaps the making of the next text (several files at once).
+// With one thread set (setThreads(1)) the texts are written at once instead.
+class BackgroundFile {
+public:
+    explicit BackgroundFile(const std::filesystem::path& path);
+    ~BackgroundFile();
+    BackgroundFile(const BackgroundFile&) = delete;
+    BackgroundFile& operator=(const BackgroundFile&) = delete;
+    void write(std::string&& text);
+    // Waits for the last write; the message that stops the run when a write failed.
+    std::optional<std::string> finish();
+
+private:
+    void run();
+    std::filesystem::path path_;
+    OutFile file_;
+    std::thread thread_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::deque<std::string> queue_;
+    bool closing_ = false;
+    bool finished_ = false;
 };
 
 // The file written afresh with the text; the message that stops the run when it fails.

@@ -307,8 +307,8 @@ std::optional<std::string> writeFinalStationFile(const std::filesystem::path& fo
         }
     }
     // BM.tmp is written and then copied over BM.txt: both get the same bytes, written at once.
-    detail::OutFile tmp(folder / wf::names::BMTmp);
-    detail::OutFile bm(folder / wf::names::BM);
+    detail::BackgroundFile tmp(folder / wf::names::BMTmp);
+    detail::BackgroundFile bm(folder / wf::names::BM);
     auto block = [&](int i, Lines& stage1, std::string& s) {
         s += stage1.next();
         s += wf::CRLF;
@@ -346,13 +346,14 @@ std::optional<std::string> writeFinalStationFile(const std::filesystem::path& fo
             block(i, stage1, s);
     };
     auto take = [&](std::string& s) {
-        tmp.write(s);
-        bm.write(s);
+        tmp.write(std::string(s));
+        bm.write(std::move(s));
     };
     detail::inSpanOrder<std::string>(M, make, take);
-    if (auto problem = detail::closeChecked(tmp, folder / wf::names::BMTmp))
-        return problem;
-    return detail::closeChecked(bm, folder / wf::names::BM);
+    auto problem = tmp.finish();
+    if (auto p = bm.finish(); !problem)
+        problem = p;
+    return problem;
 }
 
 } // namespace corvane::analysis

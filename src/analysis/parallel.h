@@ -16,12 +16,11 @@ namespace corvane::analysis::detail {
 // Threads the long steps use: setThreads(0) one per core (the default), 1 for one thread only.
 int threadCount();
 
-// Chunks for `count` spans: one unless there are enough spans to share.
-inline int chunkCount(int count, int threads) {
-    constexpr int SpansPerChunkAtLeast = 64;
-    if (threads <= 1 || count < 2 * SpansPerChunkAtLeast)
+// Chunks for `count` spans (or rows): one unless there are enough to share.
+inline int chunkCount(int count, int threads, int perChunkAtLeast = 64) {
+    if (threads <= 1 || count < 2 * perChunkAtLeast)
         return 1;
-    return std::clamp(count / SpansPerChunkAtLeast, 1, 4 * threads);
+    return std::clamp(count / perChunkAtLeast, 1, 4 * threads);
 }
 
 // Makes the text of spans 1..count in chunks: make(first, last, result) for spans first..last,
@@ -29,9 +28,10 @@ inline int chunkCount(int count, int threads) {
 // as each chunk is ready. While it waits the calling thread calls tick(spans made so far) now and
 // then (for a progress bar).
 template <class Result, class Make, class Take>
-void inSpanOrder(int count, Make&& make, Take&& take, const std::function<void(int)>& tick = {}) {
+void inSpanOrder(int count, Make&& make, Take&& take, const std::function<void(int)>& tick = {},
+                 int perChunkAtLeast = 64) {
     const int threads = threadCount();
-    const int chunks = chunkCount(count, threads);
+    const int chunks = chunkCount(count, threads, perChunkAtLeast);
     auto first = [count, chunks](int c) {
         return 1 + static_cast<int>(static_cast<long long>(count) * c / chunks);
     };

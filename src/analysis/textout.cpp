@@ -482,6 +482,57 @@ void OutFile::write(std::string_view s) {
         failed();
 }
 
+BackgroundFile::BackgroundFile(const std::filesystem::path& path) : path_(path), file_(path) {
+    if (threadCount() > 1)
+        thread_ = std::thread([this] { run(); });
+}
+
+BackgroundFile::~BackgroundFile() {
+    finish();
+}
+
+void BackgroundFile::write(std::string&& text) {
+    if (!thread_.joinable()) {
+        file_.write(text);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        queue_.push_back(std::move(text));
+    }
+    cv_.notify_one();
+}
+
+void BackgroundFile::run() {
+    for (;;) {
+        std::string text;
+        {
+            std::unique_lock<std::mutex> lock(m_);
+            cv_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+            if (queue_.empty())
+                return;
+            text = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        file_.write(text);
+    }
+}
+
+std::optional<std::string> BackgroundFile::finish() {
+    if (finished_)
+        return std::nullopt;
+    finished_ = true;
+    if (thread_.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            closing_ = true;
+        }
+        cv_.notify_one();
+        thread_.join();
+    }
+    return closeChecked(file_, path_);
+}
+
 int threadCount() {
     const int n = threadSetting.load();
     if (n > 0)

@@ -163,6 +163,7 @@ TEST(AnalysisRun, ThreadsWriteWhatOneThreadWrites) {
         {"900 spans", 900, false, "20"},
         {"cantilevers at both ends", 700, true, "7"},
         {"spans not dividing evenly into the chunks", 1013, false, "3"},
+        {"rows of the table made in chunks", 5000, false, "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
