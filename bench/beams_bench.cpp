@@ -93,6 +93,7 @@ bool analyse(const fs::path& dir, const std::string& division, const std::string
 
 void BM_Analyse(benchmark::State& state) {
     const int spans = static_cast<int>(state.range(0));
+    analysis::setThreads(static_cast<int>(state.range(1)));
     const fs::path dir = openBeam(spans, state);
     if (dir.empty())
         return;
@@ -113,8 +114,14 @@ void BM_Analyse(benchmark::State& state) {
     // CORVANE_BENCH_KEEP keeps the files for a look at them.
     if (!std::getenv("CORVANE_BENCH_KEEP"))
         fs::remove_all(dir);
+    analysis::setThreads(0);
 }
-BENCHMARK(BM_Analyse)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// threads 0: one per core; 1: the single-threaded reference.
+BENCHMARK(BM_Analyse)
+    ->ArgsProduct({{2000, 20000}, {0, 1}})
+    ->ArgNames({"spans", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The plain-Python solver as a user would run it: interpreter start, reading the project file,
 // the solution and the stations, without writing any file.

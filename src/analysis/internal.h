@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -151,17 +152,19 @@ public:
     BackgroundFile(const BackgroundFile&) = delete;
     BackgroundFile& operator=(const BackgroundFile&) = delete;
     void write(std::string&& text);
+    // A text that another file gets as well.
+    void write(std::shared_ptr<const std::string> text);
     // Waits for the last write; the message that stops the run when a write failed.
     std::optional<std::string> finish();
 
 private:
     void run();
     std::filesystem::path path_;
-    OutFile file_;
+    std::unique_ptr<OutFile> file_;
     std::thread thread_;
     std::mutex m_;
     std::condition_variable cv_;
-    std::deque<std::string> queue_;
+    std::deque<std::shared_ptr<const std::string>> queue_;
     bool closing_ = false;
     bool finished_ = false;
 };

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace corvane::analysis {
 namespace wf = workfiles;
@@ -89,21 +90,16 @@ private:
 // Lines reaches after reading that many lines.
 std::vector<std::size_t> blockStarts(std::string_view text, long long linesPerBlock, int blocks) {
     std::vector<std::size_t> starts(static_cast<std::size_t>(blocks) + 1, text.size());
-    // The run writes CR LF only: then a line ends at each LF, found fast. Any other line end
-    // is left to the line reader.
+    // A line ends at each LF, found fast, unless a CR stands alone somewhere (the run writes
+    // CR LF only): then the line reader decides.
     bool crlfOnly = true;
-    std::size_t cr = 0, lf = 0;
     for (const char *p = text.data(), *e = p + text.size();
-         (p = static_cast<const char*>(std::memchr(p, '\r', e - p))); ++p, ++cr)
+         (p = static_cast<const char*>(std::memchr(p, '\r', e - p))); ++p)
         if (p + 1 == e || p[1] != '\n') {
             crlfOnly = false;
             break;
         }
-    if (crlfOnly)
-        for (const char *p = text.data(), *e = p + text.size();
-             (p = static_cast<const char*>(std::memchr(p, '\n', e - p))); ++p)
-            ++lf;
-    if (crlfOnly && cr == lf) {
+    if (crlfOnly) {
         const char* p = text.data();
         const char* const e = p + text.size();
         long long line = 0;
@@ -346,8 +342,9 @@ std::optional<std::string> writeFinalStationFile(const std::filesystem::path& fo
             block(i, stage1, s);
     };
     auto take = [&](std::string& s) {
-        tmp.write(std::string(s));
-        bm.write(std::move(s));
+        auto text = std::make_shared<const std::string>(std::move(s));
+        tmp.write(text);
+        bm.write(std::move(text));
     };
     detail::inSpanOrder<std::string>(M, make, take);
     auto problem = tmp.finish();

@@ -482,9 +482,13 @@ void OutFile::write(std::string_view s) {
         failed();
 }
 
-BackgroundFile::BackgroundFile(const std::filesystem::path& path) : path_(path), file_(path) {
+BackgroundFile::BackgroundFile(const std::filesystem::path& path) : path_(path) {
+    // Opening removes the old file, which costs as much as writing a large one: that too is
+    // done on the writing thread.
     if (threadCount() > 1)
         thread_ = std::thread([this] { run(); });
+    else
+        file_ = std::make_unique<OutFile>(path_);
 }
 
 BackgroundFile::~BackgroundFile() {
@@ -493,7 +497,15 @@ BackgroundFile::~BackgroundFile() {
 
 void BackgroundFile::write(std::string&& text) {
     if (!thread_.joinable()) {
-        file_.write(text);
+        file_->write(text);
+        return;
+    }
+    write(std::make_shared<const std::string>(std::move(text)));
+}
+
+void BackgroundFile::write(std::shared_ptr<const std::string> text) {
+    if (!thread_.joinable()) {
+        file_->write(*text);
         return;
     }
     {
@@ -504,8 +516,9 @@ void BackgroundFile::write(std::string&& text) {
 }
 
 void BackgroundFile::run() {
+    file_ = std::make_unique<OutFile>(path_);
     for (;;) {
-        std::string text;
+        std::shared_ptr<const std::string> text;
         {
             std::unique_lock<std::mutex> lock(m_);
             cv_.wait(lock, [this] { return closing_ || !queue_.empty(); });
@@ -514,7 +527,7 @@ void BackgroundFile::run() {
             text = std::move(queue_.front());
             queue_.pop_front();
         }
-        file_.write(text);
+        file_->write(*text);
     }
 }
 
@@ -530,7 +543,7 @@ std::optional<std::string> BackgroundFile::finish() {
         cv_.notify_one();
         thread_.join();
     }
-    return closeChecked(file_, path_);
+    return closeChecked(*file_, path_);
 }
 
 int threadCount() {
@@ -568,8 +581,16 @@ std::string readFile(const std::filesystem::path& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         return text;
+    // Read in one piece at the size the file has, then on for anything added meanwhile.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    std::size_t n = 0;
+    if (!ec && size > 0) {
+        text.resize(static_cast<std::size_t>(size));
+        n = std::fread(text.data(), 1, text.size(), f);
+        text.resize(n);
+    }
     char buf[1 << 16];
-    std::size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
         text.append(buf, n);
     std::fclose(f);
