@@ -114,13 +114,13 @@ struct Chars {
         return *this;
     }
     void append(const char* s, const char* e) {
-        while (s != e)
-            p[n++] = *s++;
+        std::memcpy(p + n, s, static_cast<std::size_t>(e - s));
+        n += static_cast<int>(e - s);
     }
     void append(const char* s, int count) { append(s, s + count); }
     void append(int count, char c) {
-        for (int i = 0; i < count; ++i)
-            p[n++] = c;
+        std::memset(p + n, c, static_cast<std::size_t>(count));
+        n += count;
     }
 };
 
