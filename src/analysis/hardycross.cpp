@@ -202,9 +202,9 @@ HardyCrossResult writeHardyCrossTable(const std::filesystem::path& folder,
     s += "JOINT";
     s += Gap;
     for (int i = 1; i <= b.M; ++i) {
-        s += wf::formatNine(i);
+        detail::appendNine(s, i);
         s += Gap;
-        s += wf::formatNine(i + 1);
+        detail::appendNine(s, i + 1);
         s += Gap;
     }
     s += wf::CRLF;
@@ -242,8 +242,8 @@ HardyCrossResult writeHardyCrossTable(const std::filesystem::path& folder,
         }
     };
     auto take = [&out](std::string& text) { out.write(std::move(text)); };
-    // A chunk of rows is worth a thread from about 50,000 cells on.
-    const int rowsPerChunk = std::max(1, 50000 / std::max(ends, 1));
+    // A chunk of rows is worth a thread from about 10,000 cells on.
+    const int rowsPerChunk = std::max(1, 10000 / std::max(ends, 1));
     detail::inSpanOrder<std::string>(static_cast<int>(rows.size()), make, take, {}, rowsPerChunk);
     result.writeFailure = out.finish();
     if (result.writeFailure)

@@ -180,5 +180,7 @@ void appendListForm(std::string& out, double value);
 void appendFormatE(std::string& out, double value);
 void appendFormatSignedE(std::string& out, double value);
 std::string formatE(double value);
+// The "000000000" pattern of a whole number from 0 on.
+void appendNine(std::string& out, int value);
 
 } // namespace corvane::analysis::detail

@@ -793,6 +793,15 @@ double readNumber(std::string_view field) {
     return v == 0 ? 0.0 : v;
 }
 
+void appendNine(std::string& out, int value) {
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    const auto n = static_cast<std::size_t>(r.ptr - buf);
+    if (n < 9)
+        out.append(9 - n, '0');
+    out.append(buf, n);
+}
+
 std::string formatE(double value) {
     std::string s;
     appendScientific3(s, value, false);
