@@ -224,6 +224,11 @@ findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber, doub
         double lastM = 0, lastS = 0;
     };
     auto make = [&](int first, int last, Chunk& out) {
+        // Room for lines of the usual length, so that the texts seldom move while they grow.
+        const std::size_t stations = static_cast<std::size_t>(last - first + 1) * (N + 1);
+        out.udl.reserve(stations * 64);
+        out.point.reserve(stations * 64);
+        out.bm.reserve(stations * 40);
         evaluateSpans(loads, t, N, first, last, out.udl, out.point, out.bm, out.lastM, out.lastS);
     };
     auto take = [&](Chunk& c) {

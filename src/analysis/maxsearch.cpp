@@ -337,6 +337,9 @@ std::optional<std::string> writeFinalStationFile(const std::filesystem::path& fo
     const std::vector<std::size_t> starts =
         chunks == 1 ? std::vector<std::size_t>{} : blockStarts(text, N + 2LL, M);
     auto make = [&](int first, int last, std::string& s) {
+        // About as long as the stage-1 lines it is made from, with the maximum lines.
+        if (chunks > 1)
+            s.reserve(starts[last] - starts[first - 1] + 64u * (last - first + 1));
         Lines stage1(text, chunks == 1 ? 0 : starts[first - 1]);
         for (int i = first; i <= last; ++i)
             block(i, stage1, s);
