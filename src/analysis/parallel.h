@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -22,6 +23,56 @@ inline int chunkCount(int count, int threads, int perChunkAtLeast = 64) {
         return 1;
     return std::clamp(count / perChunkAtLeast, 1, 4 * threads);
 }
+
+// Threads kept for the long steps, started when first wanted: a run asks for them five times,
+// and starting a dozen threads each time costs more than a small beam's whole step.
+class Workers {
+public:
+    static Workers& shared() {
+        static Workers workers;
+        return workers;
+    }
+    // Runs `job` on `copies` of the threads; returns at once.
+    void start(int copies, const std::function<void()>& job) {
+        std::lock_guard<std::mutex> lock(m_);
+        while (static_cast<int>(threads_.size()) < copies)
+            threads_.emplace_back([this] { loop(); });
+        for (int i = 0; i < copies; ++i)
+            jobs_.push_back(job);
+        cv_.notify_all();
+    }
+    ~Workers() {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            stop_ = true;
+        }
+        cv_.notify_all();
+        for (std::thread& t : threads_)
+            t.join();
+    }
+
+private:
+    Workers() = default;
+    void loop() {
+        for (;;) {
+            std::function<void()> job;
+            {
+                std::unique_lock<std::mutex> lock(m_);
+                cv_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
+                if (jobs_.empty())
+                    return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+            }
+            job();
+        }
+    }
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::deque<std::function<void()>> jobs_;
+    std::vector<std::thread> threads_;
+    bool stop_ = false;
+};
 
 // Makes the text of spans 1..count in chunks: make(first, last, result) for spans first..last,
 // each chunk on a worker thread; take(result) runs on the calling thread in span order, as soon
@@ -45,6 +96,8 @@ void inSpanOrder(int count, Make&& make, Take&& take, const std::function<void(i
     std::vector<Result> results(chunks);
     std::vector<char> ready(chunks, 0);
     std::atomic<int> next{0}, spansMade{0};
+    const int workers = std::min(threads, chunks);
+    int running = workers;
     std::mutex m;
     std::condition_variable cv;
     auto worker = [&] {
@@ -57,12 +110,11 @@ void inSpanOrder(int count, Make&& make, Take&& take, const std::function<void(i
             }
             cv.notify_all();
         }
+        std::lock_guard<std::mutex> lock(m);
+        --running;
+        cv.notify_all();
     };
-    std::vector<std::thread> pool;
-    const int workers = std::min(threads, chunks);
-    pool.reserve(workers);
-    for (int t = 0; t < workers; ++t)
-        pool.emplace_back(worker);
+    Workers::shared().start(workers, worker);
     for (int c = 0; c < chunks; ++c) {
         {
             std::unique_lock<std::mutex> lock(m);
@@ -78,8 +130,9 @@ void inSpanOrder(int count, Make&& make, Take&& take, const std::function<void(i
         take(results[c]);
         results[c] = Result();
     }
-    for (std::thread& t : pool)
-        t.join();
+    // The workers hold references to this frame until they are through.
+    std::unique_lock<std::mutex> lock(m);
+    cv.wait(lock, [&running] { return running == 0; });
 }
 
 } // namespace corvane::analysis::detail
