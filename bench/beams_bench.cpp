@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -47,37 +48,65 @@ fs::path openBeam(int spans, benchmark::State& state) {
     return dir;
 }
 
+// Seconds each step took in the last run.
+struct StepTimes {
+    double check = 0, rewrite = 0, table = 0, stations = 0, search = 0, final = 0;
+};
+
 // The run of the Analyse button after the structure checks.
-bool analyse(const fs::path& dir, const std::string& division, const std::string& places) {
+bool analyse(const fs::path& dir, const std::string& division, const std::string& places,
+             StepTimes& times) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    auto lap = [&last](double& into) {
+        const auto now = Clock::now();
+        into = std::chrono::duration<double>(now - last).count();
+        last = now;
+    };
     if (analysis::checkInputs(dir, division, places))
         return false;
+    lap(times.check);
     std::optional<std::string> failure;
     analysis::rewriteLoadFiles(dir, &failure);
     if (failure)
         return false;
+    lap(times.rewrite);
     const int N = analysis::sectionsSetting(division);
     const analysis::HardyCrossResult t = analysis::writeHardyCrossTable(dir);
     if (!t.converged)
         return false;
+    lap(times.table);
     const double tol = *analysis::searchTolerance(places);
     std::string m, s;
     std::vector<double> sm, ss;
     if (analysis::findMxSx(dir, N, 0, 0, m, s, "N", sm, ss, t.MemberLength, t.EndMoment,
                            t.JointType, t.JointCount))
         return false;
+    lap(times.stations);
     if (analysis::searchMaxima(dir, N, tol, t))
         return false;
-    return !analysis::writeFinalStationFile(dir, N, t);
+    lap(times.search);
+    const bool written = !analysis::writeFinalStationFile(dir, N, t);
+    lap(times.final);
+    return written;
 }
 
 void BM_Analyse(benchmark::State& state) {
     const int spans = static_cast<int>(state.range(0));
+    analysis::setThreads(static_cast<int>(state.range(1)));
     const fs::path dir = openBeam(spans, state);
     if (dir.empty())
         return;
+    StepTimes times;
     for (auto _ : state)
-        if (!analyse(dir, "100", "3"))
+        if (!analyse(dir, "100", "3", times))
             state.SkipWithError("the analysis stopped");
+    state.counters["check_ms"] = times.check * 1e3;
+    state.counters["rewrite_ms"] = times.rewrite * 1e3;
+    state.counters["table_ms"] = times.table * 1e3;
+    state.counters["stations_ms"] = times.stations * 1e3;
+    state.counters["search_ms"] = times.search * 1e3;
+    state.counters["final_ms"] = times.final * 1e3;
     std::uintmax_t bytes = 0;
     for (const auto& e : fs::directory_iterator(dir))
         bytes += e.file_size();
@@ -85,8 +114,14 @@ void BM_Analyse(benchmark::State& state) {
     // CORVANE_BENCH_KEEP keeps the files for a look at them.
     if (!std::getenv("CORVANE_BENCH_KEEP"))
         fs::remove_all(dir);
+    analysis::setThreads(0);
 }
-BENCHMARK(BM_Analyse)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// threads 0: one per core; 1: the single-threaded reference.
+BENCHMARK(BM_Analyse)
+    ->ArgsProduct({{2000, 20000}, {0, 1}})
+    ->ArgNames({"spans", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The plain-Python solver as a user would run it: interpreter start, reading the project file,
 // the solution and the stations, without writing any file.

@@ -45,6 +45,10 @@ int sectionsSetting(std::string_view divisionText);
 // the text is not a number (checkInputs refuses such a text first).
 std::optional<double> searchTolerance(std::string_view placesText);
 
+// Threads the long steps (stations, maximum search, final station file) may use: 0 one per core
+// (the default), 1 a single thread. Every file is the same whatever the number.
+void setThreads(int n);
+
 // Message-box title and style (exclamation, OK) for the message of checkInputs and for a table
 // that did not converge.
 inline constexpr const char* InputCheckTitle = "Corvane";

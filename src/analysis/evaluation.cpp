@@ -1,5 +1,6 @@
 #include "analysis/analysis.h"
 #include "analysis/internal.h"
+#include "analysis/parallel.h"
 
 #include "workfiles/files.h"
 #include "workfiles/names.h"
@@ -93,6 +94,93 @@ void appendEvaluationLine(std::string& out, double x, double M, double S) {
 
 } // namespace detail
 
+namespace {
+
+// The stations of spans first..last: their lines of UDLBM.txt, PointBM.txt and the stage-1
+// BM.txt, and the combined M and S of the last station.
+void evaluateSpans(const detail::Loads& loads, const HardyCrossResult& t, int N, int first,
+                   int last, std::string& udlText, std::string& pointText, std::string& bmText,
+                   double& lastM, double& lastS) {
+    std::vector<double> udlM(N + 1), udlS(N + 1), pointM(N + 1), pointS(N + 1);
+    detail::FifteenMemo memo[4];
+    auto line = [](std::string& out, const detail::Fifteen& x, const detail::Fifteen& m,
+                   const detail::Fifteen& s) {
+        out += x.view();
+        out += " ,";
+        out += m.view();
+        out += " ,";
+        out += s.view();
+        out += ' ';
+        out += wf::CRLF;
+    };
+    // Spans of one length share their abscissae: the texts are kept for a few lengths.
+    struct Abscissae {
+        std::uint64_t step = 0; // the bits of the step: equal doubles give equal texts
+        std::vector<detail::Fifteen> x;
+    };
+    std::vector<Abscissae> abscissae;
+    abscissae.reserve(16);
+    std::vector<detail::Fifteen> spare;
+    auto abscissaeOf = [&](double step) -> const std::vector<detail::Fifteen>& {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(step);
+        for (const Abscissae& a : abscissae)
+            if (a.step == bits)
+                return a.x;
+        std::vector<detail::Fifteen>& x =
+            abscissae.size() < 16 ? abscissae.emplace_back().x : spare;
+        if (&x != &spare)
+            abscissae.back().step = bits;
+        x.resize(N + 1);
+        for (int k = 0; k <= N; ++k)
+            x[k] = detail::fifteenText(k * step);
+        return x;
+    };
+    // Every member's first station lies at x = 0 and no other does (L > 0, N >= 1), so the
+    // headers' count is the member's number.
+    int span = first;
+    for (int i = first; i <= last; ++i) {
+        const detail::MemberContext c = detail::memberContext(t, i);
+        const double step = c.L / N;
+        const std::vector<detail::Fifteen>& xs = abscissaeOf(step);
+        for (int k = 0; k <= N; ++k) {
+            const double x = k * step;
+            detail::Sums u, p;
+            detail::contributionsAt(loads, i, c, x, u, p);
+            udlM[k] = u.M;
+            udlS[k] = u.S;
+            pointM[k] = p.M;
+            pointS[k] = p.S;
+        }
+        for (int k = 0; k <= N; ++k) {
+            // Each value as the evaluation files hold it; the combination reads them back.
+            const detail::Fifteen& x = xs[k];
+            const detail::Fifteen& uM = memo[0](udlM[k]);
+            const detail::Fifteen& uS = memo[1](udlS[k]);
+            const detail::Fifteen& pM = memo[2](pointM[k]);
+            const detail::Fifteen& pS = memo[3](pointS[k]);
+            line(udlText, x, uM, uS);
+            line(pointText, x, pM, pS);
+            std::string& s = bmText;
+            if (x.value == 0) {
+                s += "Span";
+                detail::appendListForm(s, span);
+                s += wf::CRLF;
+                ++span;
+            }
+            lastM = uM.value + pM.value;
+            lastS = uS.value + pS.value;
+            s += x.view();
+            s += ',';
+            detail::appendRounded(s, lastM);
+            s += ',';
+            detail::appendRounded(s, lastS);
+            s += wf::CRLF;
+        }
+    }
+}
+
+} // namespace
+
 std::optional<std::string>
 findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber, double PointX,
          std::string& MomentAtPoint, std::string& ShearAtPoint, std::string_view EvaluationMode,
@@ -127,95 +215,38 @@ findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber, doub
     const int N = sections;
     StationMoment.assign(N + 1, 0.0);
     StationShear.assign(N + 1, 0.0);
-    std::vector<double> pointM(N + 1), pointS(N + 1);
-    detail::OutFile udlOut(folder / wf::names::UDLBM);
-    detail::OutFile pointOut(folder / wf::names::PointBM);
-    detail::OutFile bmOut(folder / wf::names::BM);
-    int span = 1;
+    detail::BackgroundFile udlOut(folder / wf::names::UDLBM);
+    detail::BackgroundFile pointOut(folder / wf::names::PointBM);
+    detail::BackgroundFile bmOut(folder / wf::names::BM);
     double lastM = 0, lastS = 0;
-    detail::FifteenMemo memo[4];
-    auto line = [](std::string& out, const detail::Fifteen& x, const detail::Fifteen& m,
-                   const detail::Fifteen& s) {
-        out += x.view();
-        out += " ,";
-        out += m.view();
-        out += " ,";
-        out += s.view();
-        out += ' ';
-        out += wf::CRLF;
+    struct Chunk {
+        std::string udl, point, bm;
+        double lastM = 0, lastS = 0;
     };
-    // Spans of one length share their abscissae: the texts are kept for a few lengths.
-    struct Abscissae {
-        std::uint64_t step = 0; // the bits of the step: equal doubles give equal texts
-        std::vector<detail::Fifteen> x;
+    auto make = [&](int first, int last, Chunk& out) {
+        // Room for lines of the usual length, so that the texts seldom move while they grow.
+        const std::size_t stations = static_cast<std::size_t>(last - first + 1) * (N + 1);
+        out.udl.reserve(stations * 64);
+        out.point.reserve(stations * 64);
+        out.bm.reserve(stations * 40);
+        evaluateSpans(loads, t, N, first, last, out.udl, out.point, out.bm, out.lastM, out.lastS);
     };
-    std::vector<Abscissae> abscissae;
-    abscissae.reserve(16);
-    std::vector<detail::Fifteen> spare;
-    auto abscissaeOf = [&](double step) -> const std::vector<detail::Fifteen>& {
-        const std::uint64_t bits = std::bit_cast<std::uint64_t>(step);
-        for (const Abscissae& a : abscissae)
-            if (a.step == bits)
-                return a.x;
-        std::vector<detail::Fifteen>& x =
-            abscissae.size() < 16 ? abscissae.emplace_back().x : spare;
-        if (&x != &spare)
-            abscissae.back().step = bits;
-        x.resize(N + 1);
-        for (int k = 0; k <= N; ++k)
-            x[k] = detail::fifteenText(k * step);
-        return x;
+    auto take = [&](Chunk& c) {
+        udlOut.write(std::move(c.udl));
+        pointOut.write(std::move(c.point));
+        bmOut.write(std::move(c.bm));
+        lastM = c.lastM;
+        lastS = c.lastS;
     };
-    for (int i = 1; i <= members; ++i) {
-        const detail::MemberContext c = detail::memberContext(t, i);
-        const double step = c.L / N;
-        const std::vector<detail::Fifteen>& xs = abscissaeOf(step);
-        for (int k = 0; k <= N; ++k) {
-            const double x = k * step;
-            detail::Sums u, p;
-            detail::contributionsAt(loads, i, c, x, u, p);
-            StationMoment[k] = u.M;
-            StationShear[k] = u.S;
-            pointM[k] = p.M;
-            pointS[k] = p.S;
-        }
-        for (int k = 0; k <= N; ++k) {
-            // Each value as the evaluation files hold it; the combination reads them back.
-            const detail::Fifteen& x = xs[k];
-            const detail::Fifteen& uM = memo[0](StationMoment[k]);
-            const detail::Fifteen& uS = memo[1](StationShear[k]);
-            const detail::Fifteen& pM = memo[2](pointM[k]);
-            const detail::Fifteen& pS = memo[3](pointS[k]);
-            line(udlOut.buffer(), x, uM, uS);
-            line(pointOut.buffer(), x, pM, pS);
-            std::string& s = bmOut.buffer();
-            if (x.value == 0) {
-                s += "Span";
-                detail::appendListForm(s, span);
-                s += wf::CRLF;
-                ++span;
-            }
-            lastM = uM.value + pM.value;
-            lastS = uS.value + pS.value;
-            s += x.view();
-            s += ',';
-            detail::appendRounded(s, lastM);
-            s += ',';
-            detail::appendRounded(s, lastS);
-            s += wf::CRLF;
-        }
-        udlOut.maybeFlush();
-        pointOut.maybeFlush();
-        bmOut.maybeFlush();
-    }
+    detail::inSpanOrder<Chunk>(members, make, take);
     if (members > 0) {
         MomentAtPoint = detail::formatE(lastM);
         ShearAtPoint = detail::formatE(lastS);
     }
-    auto problem = detail::closeChecked(udlOut, folder / wf::names::UDLBM);
-    if (auto p = detail::closeChecked(pointOut, folder / wf::names::PointBM); !problem)
+    auto problem = udlOut.finish();
+    if (auto p = pointOut.finish(); !problem)
         problem = p;
-    if (auto p = detail::closeChecked(bmOut, folder / wf::names::BM); !problem)
+    if (auto p = bmOut.finish(); !problem)
         problem = p;
     return problem;
 }

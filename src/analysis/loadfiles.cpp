@@ -65,12 +65,28 @@ namespace {
 using detail::readRecords;
 using detail::Record;
 
+// A record line as workfiles::recordLine makes it (fields joined by ",", the last one quoted),
+// appended in place; `first` stands for the first field when given.
+void appendRecordLine(std::string& out, const Record& r, const std::string* first = nullptr) {
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (i)
+            out += ',';
+        const std::string& f = i == 0 && first ? *first : r[i];
+        if (i + 1 == r.size()) {
+            out += '"';
+            out += f;
+            out += '"';
+        } else {
+            out += f;
+        }
+    }
+    out += wf::CRLF;
+}
+
 std::string recordText(const std::vector<Record>& records) {
     std::string out;
-    for (const Record& r : records) {
-        out += wf::recordLine(r);
-        out += wf::CRLF;
-    }
+    for (const Record& r : records)
+        appendRecordLine(out, r);
     return out;
 }
 
@@ -97,12 +113,8 @@ std::string normalForm(const std::string& original, int fields, int members,
             out += wf::CRLF;
             continue;
         }
-        for (const Record* r : of[m]) {
-            Record line = *r;
-            line[0] = number;
-            out += wf::recordLine(line);
-            out += wf::CRLF;
-        }
+        for (const Record* r : of[m])
+            appendRecordLine(out, *r, &number);
     }
     return out;
 }

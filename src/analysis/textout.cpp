@@ -1,7 +1,10 @@
 #include "analysis/internal.h"
+#include "analysis/parallel.h"
 
 #include "workfiles/numbers.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -9,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 // The number forms of the evaluation and station files are written here a million times per
 // long beam; these build the same bytes as workfiles/numbers.h without its allocations.
@@ -110,13 +114,13 @@ struct Chars {
         return *this;
     }
     void append(const char* s, const char* e) {
-        while (s != e)
-            p[n++] = *s++;
+        std::memcpy(p + n, s, static_cast<std::size_t>(e - s));
+        n += static_cast<int>(e - s);
     }
     void append(const char* s, int count) { append(s, s + count); }
     void append(int count, char c) {
-        for (int i = 0; i < count; ++i)
-            p[n++] = c;
+        std::memset(p + n, c, static_cast<std::size_t>(count));
+        n += count;
     }
 };
 
@@ -438,6 +442,8 @@ double readBack(const char* first, const char* last) {
 
 } // namespace
 
+std::atomic<int> threadSetting{0};
+
 OutFile::OutFile(const std::filesystem::path& path) {
     // A new file rather than the old one emptied: the file system writes the blocks of a file
     // emptied and refilled (or renamed over another) to disk at once, which costs more than
@@ -464,6 +470,87 @@ void OutFile::flush() {
     if (f_ && ok_ && !buf_.empty() && std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size())
         failed();
     buf_.clear();
+}
+
+void OutFile::write(std::string_view s) {
+    if (s.size() < (1u << 16)) {
+        put(s);
+        return;
+    }
+    flush();
+    if (f_ && ok_ && std::fwrite(s.data(), 1, s.size(), f_) != s.size())
+        failed();
+}
+
+BackgroundFile::BackgroundFile(const std::filesystem::path& path) : path_(path) {
+    // Opening removes the old file, which costs as much as writing a large one: that too is
+    // done on the writing thread.
+    if (threadCount() > 1)
+        thread_ = std::thread([this] { run(); });
+    else
+        file_ = std::make_unique<OutFile>(path_);
+}
+
+BackgroundFile::~BackgroundFile() {
+    finish();
+}
+
+void BackgroundFile::write(std::string&& text) {
+    if (!thread_.joinable()) {
+        file_->write(text);
+        return;
+    }
+    write(std::make_shared<const std::string>(std::move(text)));
+}
+
+void BackgroundFile::write(std::shared_ptr<const std::string> text) {
+    if (!thread_.joinable()) {
+        file_->write(*text);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        queue_.push_back(std::move(text));
+    }
+    cv_.notify_one();
+}
+
+void BackgroundFile::run() {
+    file_ = std::make_unique<OutFile>(path_);
+    for (;;) {
+        std::shared_ptr<const std::string> text;
+        {
+            std::unique_lock<std::mutex> lock(m_);
+            cv_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+            if (queue_.empty())
+                return;
+            text = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        file_->write(*text);
+    }
+}
+
+std::optional<std::string> BackgroundFile::finish() {
+    if (finished_)
+        return std::nullopt;
+    finished_ = true;
+    if (thread_.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            closing_ = true;
+        }
+        cv_.notify_one();
+        thread_.join();
+    }
+    return closeChecked(*file_, path_);
+}
+
+int threadCount() {
+    const int n = threadSetting.load();
+    if (n > 0)
+        return n;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 16);
 }
 
 bool OutFile::close() {
@@ -494,8 +581,16 @@ std::string readFile(const std::filesystem::path& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         return text;
+    // Read in one piece at the size the file has, then on for anything added meanwhile.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    std::size_t n = 0;
+    if (!ec && size > 0) {
+        text.resize(static_cast<std::size_t>(size));
+        n = std::fread(text.data(), 1, text.size(), f);
+        text.resize(n);
+    }
     char buf[1 << 16];
-    std::size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
         text.append(buf, n);
     std::fclose(f);
@@ -698,6 +793,15 @@ double readNumber(std::string_view field) {
     return v == 0 ? 0.0 : v;
 }
 
+void appendNine(std::string& out, int value) {
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    const auto n = static_cast<std::size_t>(r.ptr - buf);
+    if (n < 9)
+        out.append(9 - n, '0');
+    out.append(buf, n);
+}
+
 std::string formatE(double value) {
     std::string s;
     appendScientific3(s, value, false);
@@ -705,3 +809,11 @@ std::string formatE(double value) {
 }
 
 } // namespace corvane::analysis::detail
+
+namespace corvane::analysis {
+
+void setThreads(int n) {
+    detail::threadSetting = n;
+}
+
+} // namespace corvane::analysis

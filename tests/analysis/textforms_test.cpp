@@ -281,6 +281,22 @@ TEST(TextForms, TiesRoundOnTheFifteenDigits) {
     }
 }
 
+TEST(TextForms, JointNumbersMatchTheNineDigitPattern) {
+    int mismatches = 0;
+    for (int i : {0, 1, 9, 10, 99999, 123456789, 999999999, 1000000000, 2147483647}) {
+        std::string s;
+        appendNine(s, i);
+        EXPECT_EQ(s, wf::formatNine(i));
+    }
+    for (int i = 1; i <= 200001; ++i) {
+        std::string s;
+        appendNine(s, i);
+        if (s != wf::formatNine(i) && ++mismatches < 10)
+            ADD_FAILURE() << i << ": " << s;
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 TEST(TextForms, PatternOfUnusualTexts) {
     struct Case {
         const char* text;

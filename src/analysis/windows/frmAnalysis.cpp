@@ -79,6 +79,25 @@ void frmAnalysis::refuse(const std::string& message) {
                                    QString::fromLatin1(InputCheckTitle));
 }
 
+// The run holds the user-interface thread from the press of the button to its end. So that a
+// long beam is not taken for a hang, the bar is painted as it moves (at most every 40 ms) and the
+// window between the steps, at once, without taking any input meanwhile.
+void frmAnalysis::showProgress(double value) {
+    PBAnalysis->setValue(qRound(value));
+    if (!lastPaint_.isValid() || lastPaint_.elapsed() >= 40) {
+        PBAnalysis->repaint();
+        lastPaint_.restart();
+    }
+}
+
+void frmAnalysis::paintBetweenSteps() {
+    if (QMdiSubWindow* f = frame())
+        f->repaint();
+    else
+        repaint();
+    lastPaint_.restart();
+}
+
 void frmAnalysis::FindMxSx(int SpanNumber, double PointX, std::string& MomentAtPoint,
                            std::string& ShearAtPoint, std::string_view EvaluationMode,
                            std::vector<double>& StationMoment, std::vector<double>& StationShear,
@@ -142,7 +161,8 @@ void frmAnalysis::cmdAnalyse_Click() {
 
     const int sections = sectionsSetting(latin1(forms.frmOptions().txtDivision->text()));
 
-    const Progress progress = [this](double value) { PBAnalysis->setValue(qRound(value)); };
+    paintBetweenSteps();
+    const Progress progress = [this](double value) { showProgress(value); };
     const HardyCrossResult table = writeHardyCrossTable(folder, progress);
     if (table.writeFailure) {
         refuse(*table.writeFailure);
@@ -153,6 +173,7 @@ void frmAnalysis::cmdAnalyse_Click() {
         return;
     }
 
+    paintBetweenSteps();
     const auto tolerance = searchTolerance(latin1(forms.frmOptions().txtPlaces->text()));
     if (!tolerance)
         return;
@@ -166,6 +187,7 @@ void frmAnalysis::cmdAnalyse_Click() {
         refuse(*evaluationFailure_);
         return;
     }
+    paintBetweenSteps();
     if (failure = searchMaxima(folder, sections, *tolerance, table, progress); failure) {
         refuse(*failure);
         return;
@@ -173,6 +195,8 @@ void frmAnalysis::cmdAnalyse_Click() {
 
     QString text = QString::fromLatin1(workfiles::readAll(folder / workfiles::names::CV));
     txtCVResults->setPlainText(text.replace("\r\n", "\n"));
+    PBAnalysis->repaint();
+    paintBetweenSteps();
 
     if (failure = writeFinalStationFile(folder, sections, table); failure)
         refuse(*failure);

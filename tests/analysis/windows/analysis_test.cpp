@@ -1,3 +1,4 @@
+#include "analysis/analysis.h"
 #include "analysis/windows/frmAnalysis.h"
 #include "app/windows/frmCorvane.h"
 #include "input/windows/frmPoint.h"
@@ -10,6 +11,8 @@
 #include <QFontInfo>
 #include <QMdiSubWindow>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace corvane;
 using analysis::frmAnalysis;
@@ -352,6 +355,56 @@ private slots:
         if (!kept.isEmpty())
             QCOMPARE(QString::fromStdString(h.read(kept.toStdString())), "last run's " + kept);
         QCOMPARE(w.txtCVResults->toPlainText() != "shown before", tableShown);
+    }
+
+    void aLongRunPaintsTheBarAsItMoves() {
+        // 1,500 spans take long enough on one thread for the bar to be painted on the way.
+        test::Harness h;
+        std::string joints = "1,Fixed,\"None\"\r\n", members, udls;
+        const int spans = 1500;
+        for (int i = 1; i <= spans; ++i) {
+            joints += std::to_string(i + 1) + (i == spans ? ",Pin Jointed" : ",Continuous") +
+                      ",\"None\"\r\n";
+            members += std::to_string(i) + ",200,1," + std::to_string(3 + i % 4) + ",\"m\"\r\n";
+            udls += std::to_string(i) + ",0,3,5,5,\"w\"\r\n";
+        }
+        h.write("Joint.txt", joints);
+        h.write("Member.txt", members);
+        h.write("Point.txt", "");
+        h.write("UDL.txt", udls);
+        h.forms->frmOptions().txtDivision->setText("100");
+        h.main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.main()));
+        frmAnalysis& w = openAnalysis(h);
+        QTest::qWait(50);
+        QList<int> painted;
+        struct PaintSpy : QObject {
+            QList<int>* values;
+            QProgressBar* bar;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint)
+                    *values << bar->value();
+                return false;
+            }
+        } spy;
+        spy.values = &painted;
+        spy.bar = w.PBAnalysis;
+        w.PBAnalysis->installEventFilter(&spy);
+        analysis::setThreads(1);
+        analyse(w);
+        analysis::setThreads(0);
+        w.PBAnalysis->removeEventFilter(&spy);
+        QCOMPARE(h.messages.texts(), QStringList());
+        QCOMPARE(w.PBAnalysis->value(), 100);
+        // Painted during the run (the event loop had no turn), on the way from 50 to 100.
+        const bool between =
+            std::any_of(painted.begin(), painted.end(), [](int v) { return v > 50 && v < 100; });
+        QVERIFY2(between, qPrintable(QString("painted at %1").arg([&] {
+                     QStringList l;
+                     for (int v : painted)
+                         l << QString::number(v);
+                     return l.join(" ");
+                 }())));
     }
 
     void jointTypesTheChecksLetThroughStillEndTheRun() {
