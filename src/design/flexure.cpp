@@ -1,6 +1,6 @@
 #include "design/design.h"
 
-#include "workfiles/numbers.h"
+#include "design/textforms.h"
 
 #include <cmath>
 
@@ -9,10 +9,6 @@ namespace {
 
 // Far beyond any real beam; a count above it is a requirement no bars can meet.
 constexpr double MaxCount = 1e9;
-
-std::string count(double n) {
-    return workfiles::blankSigned(n);
-}
 
 struct Face {
     double n = 0;
@@ -115,13 +111,20 @@ void applyMinima(Section& sec) {
 }
 
 bool ProvideReinforcement(Section& sec, const Settings& settings) {
-    const std::string G = sec.fy <= 250 ? "R" : "Y";
+    const char G = sec.fy <= 250 ? 'R' : 'Y';
     Face bottom, top;
     if (!chooseFace(sec.AsBot, sec.b, settings, bottom) ||
         !chooseFace(sec.AsTop, sec.b, settings, top))
         return false;
-    sec.BarText =
-        count(bottom.n) + G + count(bottom.dia) + " &  " + count(top.n) + G + count(top.dia);
+    std::string& text = sec.BarText;
+    text.clear();
+    detail::appendCount(text, bottom.n);
+    text += G;
+    detail::appendCount(text, bottom.dia);
+    text += " &  ";
+    detail::appendCount(text, top.n);
+    text += G;
+    detail::appendCount(text, top.dia);
     sec.AsProvBot = bottom.n * Pi * bottom.dia * bottom.dia / 4;
     sec.AsProvTop = top.n * Pi * top.dia * top.dia / 4;
     return true;

@@ -1,10 +1,12 @@
 #include "design/design.h"
 
+#include "design/textforms.h"
 #include "workfiles/files.h"
 #include "workfiles/names.h"
 #include "workfiles/numbers.h"
 #include "workfiles/stationfile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -41,17 +43,13 @@ bool writtenValuesFinite(const Section& sec) {
     return true;
 }
 
-std::string whole(double v) {
-    return wf::blankSigned(std::floor(v));
-}
-
 long long key(long long m, long long s) {
     return (m << 32) | (s & 0xffffffffLL);
 }
 
 // A record's member or section number, when it converts to a whole number the run can ask for.
 bool wholeNumber(const std::string& text, long long& n) {
-    const double v = wf::val(text);
+    const double v = detail::quickVal(text);
     if (!(v >= 1 && v < 2147483648.0) || v != std::floor(v))
         return false;
     n = static_cast<long long>(v);
@@ -100,16 +98,36 @@ bool designSection(Section& sec, const Settings& settings, EndCondition end) {
     return failed;
 }
 
-std::string DesignResult(const Section& sec) {
-    std::string line = wf::blankSigned(sec.m);
-    for (const std::string& f :
-         {wf::rounded(sec.x), whole(sec.AsBot), whole(sec.AsTop), whole(sec.AsProvBot),
-          whole(sec.AsProvTop), whole(sec.AsMax), sec.BarText, wf::rounded(sec.AsvReq),
-          wf::rounded(sec.AsvProv), sec.LinkText, whole(sec.RatioActual), whole(sec.RatioAllowed),
-          sec.Note}) {
+namespace {
+void appendResult(std::string& line, const Section& sec) {
+    using namespace detail;
+    appendCount(line, sec.m);
+    line += ',';
+    appendRounded(line, sec.x);
+    for (double v : {sec.AsBot, sec.AsTop, sec.AsProvBot, sec.AsProvTop, sec.AsMax}) {
         line += ',';
-        line += f;
+        appendWhole(line, v);
     }
+    line += ',';
+    line += sec.BarText;
+    line += ',';
+    appendRounded(line, sec.AsvReq);
+    line += ',';
+    appendRounded(line, sec.AsvProv);
+    line += ',';
+    line += sec.LinkText;
+    line += ',';
+    appendWhole(line, sec.RatioActual);
+    line += ',';
+    appendWhole(line, sec.RatioAllowed);
+    line += ',';
+    line += sec.Note;
+}
+} // namespace
+
+std::string DesignResult(const Section& sec) {
+    std::string line;
+    appendResult(line, sec);
     return line;
 }
 
@@ -132,6 +150,10 @@ RunOutcome runDesign(const std::filesystem::path& folder, int N, const Settings&
 
     RunOutcome outcome;
     std::string out;
+    // About a hundred bytes a line; a sections setting beyond reason only grows as it goes.
+    out.reserve(std::min<std::size_t>(std::size_t(members) * std::size_t(std::max(sections, 0LL)),
+                                      1u << 20) *
+                100);
     for (int m = 1; m <= members; ++m) {
         const EndCondition end = static_cast<std::size_t>(m) < joints.size()
                                      ? endCondition(joints[m - 1][1], joints[m][1])
@@ -154,21 +176,21 @@ RunOutcome runDesign(const std::filesystem::path& folder, int N, const Settings&
             const auto record = first.find(key(m, s));
             if (record != first.end()) {
                 const wf::Record& r = dims[record->second];
-                sec.b = wf::val(r[2]);
-                sec.h = wf::val(r[3]);
-                sec.d = wf::val(r[4]);
-                sec.fcu = wf::val(r[5]);
-                sec.fy = wf::val(r[6]);
-                sec.E = wf::val(r[7]);
-                sec.fyv = wf::val(r[8]);
-                sec.L = wf::val(r[9]);
+                sec.b = detail::quickVal(r[2]);
+                sec.h = detail::quickVal(r[3]);
+                sec.d = detail::quickVal(r[4]);
+                sec.fcu = detail::quickVal(r[5]);
+                sec.fy = detail::quickVal(r[6]);
+                sec.E = detail::quickVal(r[7]);
+                sec.fyv = detail::quickVal(r[8]);
+                sec.L = detail::quickVal(r[9]);
             }
             if (record == first.end() || !station || !std::isfinite(sec.Mabs) ||
                 !std::isfinite(sec.Vabs) || !std::isfinite(sec.x))
                 manual(sec, false);
             else if (designSection(sec, settings, end))
                 outcome.shearFailed = true;
-            out += DesignResult(sec);
+            appendResult(out, sec);
             out += wf::CRLF;
             ++outcome.lines;
         }

@@ -1,6 +1,6 @@
 #include "design/design.h"
 
-#include "workfiles/numbers.h"
+#include "design/textforms.h"
 
 #include <cmath>
 #include <limits>
@@ -40,7 +40,7 @@ bool ProvideShearLinks(Section& sec) {
     if (!std::isfinite(sec.AsvReq))
         return false;
     // The requirement is compared as the decimal text it prints as.
-    const double req = workfiles::val(workfiles::blankSigned(sec.AsvReq));
+    const double req = detail::fifteenDigits(sec.AsvReq);
     const double widest = std::floor(0.75 * sec.d);
     if (!std::isfinite(req) || !std::isfinite(widest) || widest < 100)
         return false;
@@ -67,8 +67,13 @@ bool ProvideShearLinks(Section& sec) {
             continue;
         sec.AsvProv = provided(k, dia, s);
         const std::string G = sec.fyv <= 250 ? "R" : "Y";
-        sec.LinkText = workfiles::blankSigned(k) + G + workfiles::blankSigned(dia) + "-" +
-                       workfiles::blankSigned(s);
+        std::string& text = sec.LinkText;
+        text.clear();
+        detail::appendCount(text, k);
+        text += G;
+        detail::appendCount(text, dia);
+        text += '-';
+        detail::appendCount(text, s);
         return true;
     }
     return false;

@@ -1,0 +1,145 @@
+#include "design/textforms.h"
+
+#include "workfiles/numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+
+namespace corvane::design::detail {
+namespace {
+
+// Whole numbers of up to fifteen digits print as themselves.
+constexpr double WholeLimit = 1e15;
+
+void appendInteger(std::string& out, double whole) {
+    char buf[24];
+    const auto n = static_cast<std::int64_t>(whole);
+    if (n >= 0)
+        out += ' ';
+    auto r = std::to_chars(buf, buf + sizeof buf, n);
+    out.append(buf, r.ptr);
+}
+
+} // namespace
+
+void appendCount(std::string& out, double value) {
+    if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < WholeLimit)
+        appendInteger(out, value);
+    else
+        out += workfiles::blankSigned(value);
+}
+
+void appendWhole(std::string& out, double value) {
+    const double whole = std::floor(value);
+    if (std::isfinite(whole) && std::fabs(whole) < WholeLimit)
+        appendInteger(out, whole);
+    else
+        out += workfiles::blankSigned(whole);
+}
+
+void appendRounded(std::string& out, double value) {
+    // Far out of range the round trip through three figures meets infinities and subnormals:
+    // the shared forms handle those.
+    const double size = std::fabs(value);
+    if (!std::isfinite(value) || (size != 0 && (size < 1e-290 || size > 1e290))) {
+        out += workfiles::rounded(value);
+        return;
+    }
+    if (value == 0) {
+        out += " 0";
+        return;
+    }
+    char buf[40];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    const char* p = buf;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    char digits[4] = {'0', '0', '0', '0'};
+    int n = 0;
+    for (; p != r.ptr && *p != 'e'; ++p)
+        if (*p != '.' && n < 4)
+            digits[n++] = *p;
+    int exponent = 0;
+    std::from_chars(p + 1 + (p[1] == '+'), r.ptr, exponent);
+    // Half away from zero on the shortest decimal: the fourth digit decides.
+    if (digits[3] >= '5') {
+        int i = 2;
+        while (i >= 0 && digits[i] == '9')
+            digits[i--] = '0';
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            digits[0] = '1';
+            ++exponent;
+        }
+    }
+    n = 3;
+    while (n > 0 && digits[n - 1] == '0')
+        --n;
+    out += negative ? '-' : ' ';
+    if (exponent < -4 || exponent >= 15) {
+        out += digits[0];
+        if (n > 1) {
+            out += '.';
+            out.append(digits + 1, n - 1);
+        }
+        out += 'E';
+        out += exponent < 0 ? '-' : '+';
+        const int e = exponent < 0 ? -exponent : exponent;
+        if (e < 10)
+            out += '0';
+        out += std::to_string(e);
+        return;
+    }
+    const int pointPos = exponent + 1;
+    if (pointPos <= 0) {
+        out += '.';
+        out.append(-pointPos, '0');
+        out.append(digits, n);
+    } else if (pointPos >= n) {
+        out.append(digits, n);
+        out.append(pointPos - n, '0');
+    } else {
+        out.append(digits, pointPos);
+        out += '.';
+        out.append(digits + pointPos, n - pointPos);
+    }
+}
+
+double fifteenDigits(double value) {
+    if (!std::isfinite(value))
+        return workfiles::val(workfiles::blankSigned(value));
+    char buf[40];
+    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
+    double back = 0;
+    std::from_chars(buf, r.ptr, back);
+    return back;
+}
+
+double quickVal(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    std::string_view s = text.substr(i);
+    // Only a plain decimal without blanks, sign or exponent is read here.
+    std::size_t j = s.empty() || s[0] != '-' ? 0 : 1;
+    std::size_t digits = 0;
+    while (j < s.size() && s[j] >= '0' && s[j] <= '9')
+        ++j, ++digits;
+    if (j < s.size() && s[j] == '.') {
+        ++j;
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9')
+            ++j, ++digits;
+    }
+    if (digits == 0 || j != s.size() || digits > 17)
+        return workfiles::val(text);
+    double value = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (r.ec != std::errc())
+        return workfiles::val(text);
+    return value;
+}
+
+} // namespace corvane::design::detail
