@@ -6,6 +6,7 @@
 #include "design/design.h"
 #include "design/windows/frmBeamDesign.h"
 #include "design/windows/frmBeamDimensions.h"
+#include "design/windows/resultslist.h"
 #include "platform/listview.h"
 #include "platform/services.h"
 #include "platform/textbox.h"
@@ -124,6 +125,19 @@ void EngineRun(benchmark::State& state) {
     state.counters["lines"] = outcome.lines;
 }
 
+// The design of every section and its line, the files read beforehand and written after.
+void EngineInMemory(benchmark::State& state) {
+    const design::DesignInputs in = design::readDesignInputs(program().work);
+    design::RunOutcome outcome;
+    for (auto _ : state) {
+        std::string out;
+        outcome = design::designLines(in, Sections, {}, out);
+        benchmark::DoNotOptimize(out.data());
+    }
+    if (outcome.lines != Spans * (Sections + 2))
+        state.SkipWithError("wrong number of lines");
+}
+
 // The two reads the run makes, for comparison with the whole run.
 void ReadInputs(benchmark::State& state) {
     const auto& work = program().work;
@@ -148,6 +162,7 @@ void DesignButton(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(EngineRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineInMemory)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadInputs)->Arg(0)->Arg(1)->ArgName("dimensions")->Unit(benchmark::kMillisecond);
 BENCHMARK(DesignButton)->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,7 @@
 // M in kNm (sagging positive), V in kN; steel areas in mm²; Asv/sv in mm²/mm.
 // No function shows anything or touches a window.
 #include "workfiles/fields.h"
+#include "workfiles/stationfile.h"
 
 #include <filesystem>
 #include <string>
@@ -91,10 +92,30 @@ bool designSection(Section& sec, const Settings& settings, EndCondition end);
 // The section's DResult.txt line, without its line end.
 std::string DesignResult(const Section& sec);
 
+// A SectionDimensions record as the run reads it.
+struct Dimensions {
+    int m = 0, s = 0;
+    double b = 0, h = 0, d = 0, fcu = 0, fy = 0, E = 0, fyv = 0, L = 0;
+};
+
+// What the run reads, each file once: the number of Member.txt records, the joint types of
+// Joint.txt, the blocks of BM.txt and the records of BeamDim.txt whose member and section are
+// whole numbers from 1 on, in file order.
+struct DesignInputs {
+    int members = 0;
+    std::vector<std::string> jointTypes;
+    std::vector<workfiles::SpanBlock> blocks;
+    std::vector<Dimensions> dimensions;
+};
+DesignInputs readDesignInputs(const std::filesystem::path& folder);
+
 struct RunOutcome {
     bool shearFailed = false;
     int lines = 0;
 };
+
+// The design of every member section in memory: appends the DResult.txt lines to out.
+RunOutcome designLines(const DesignInputs& in, int N, const Settings& settings, std::string& out);
 
 // The run: reads Member.txt (its record count), BeamDim.txt, Joint.txt and BM.txt once each
 // and writes DResult.txt afresh with members x (N + 2) lines. A section without a dimension

@@ -131,37 +131,60 @@ std::string DesignResult(const Section& sec) {
     return line;
 }
 
-RunOutcome runDesign(const std::filesystem::path& folder, int N, const Settings& settings) {
-    const auto members = static_cast<int>(wf::readRecords(folder / wf::names::Member, 5).size());
-    const auto dims = wf::readRecords(folder / wf::names::BeamDim, 10);
-    const auto joints = wf::readRecords(folder / wf::names::Joint, 3);
-    const auto blocks = wf::readStationFile(folder / wf::names::BM);
+DesignInputs readDesignInputs(const std::filesystem::path& folder) {
+    DesignInputs in;
+    in.members = static_cast<int>(wf::readRecords(folder / wf::names::Member, 5).size());
+    for (const wf::Record& j : wf::readRecords(folder / wf::names::Joint, 3))
+        in.jointTypes.push_back(j[1]);
+    in.blocks = wf::readStationFile(folder / wf::names::BM);
+    for (const wf::Record& r : wf::readRecords(folder / wf::names::BeamDim, 10)) {
+        Dimensions d;
+        long long m = 0, s = 0;
+        // A record the run never asks for (member or section 0, a fraction) is kept out.
+        if (!wholeNumber(r[0], m) || !wholeNumber(r[1], s))
+            continue;
+        d.m = static_cast<int>(m);
+        d.s = static_cast<int>(s);
+        double* values[8] = {&d.b, &d.h, &d.d, &d.fcu, &d.fy, &d.E, &d.fyv, &d.L};
+        for (int f = 0; f < 8; ++f)
+            *values[f] = detail::quickVal(r[2 + f]);
+        in.dimensions.push_back(d);
+    }
+    return in;
+}
+
+RunOutcome designLines(const DesignInputs& in, int N, const Settings& settings, std::string& out) {
+    const int members = in.members;
     const long long sections = static_cast<long long>(N) + 2;
 
     // The first record of each member section.
     std::unordered_map<long long, std::size_t> first;
-    first.reserve(dims.size());
-    for (std::size_t i = 0; i < dims.size(); ++i) {
-        long long m = 0, s = 0;
-        if (wholeNumber(dims[i][0], m) && wholeNumber(dims[i][1], s) && m <= members &&
-            s <= sections)
-            first.try_emplace(key(m, s), i);
+    first.reserve(in.dimensions.size());
+    for (std::size_t i = 0; i < in.dimensions.size(); ++i) {
+        const Dimensions& d = in.dimensions[i];
+        if (d.m <= members && d.s <= sections)
+            first.try_emplace(key(d.m, d.s), i);
     }
 
     RunOutcome outcome;
-    std::string out;
     // About a hundred bytes a line; a sections setting beyond reason only grows as it goes.
-    out.reserve(std::min<std::size_t>(std::size_t(members) * std::size_t(std::max(sections, 0LL)),
+    out.reserve(out.size() +
+                std::min<std::size_t>(std::size_t(members) * std::size_t(std::max(sections, 0LL)),
                                       1u << 20) *
-                100);
+                    100);
+    const Section cleared;
+    Section sec;
+    const auto& joints = in.jointTypes;
+    const auto& blocks = in.blocks;
     for (int m = 1; m <= members; ++m) {
         const EndCondition end = static_cast<std::size_t>(m) < joints.size()
-                                     ? endCondition(joints[m - 1][1], joints[m][1])
+                                     ? endCondition(joints[m - 1], joints[m])
                                      : EndCondition::Unknown;
         const wf::SpanBlock* block =
             static_cast<std::size_t>(m) <= blocks.size() ? &blocks[m - 1] : nullptr;
         for (long long s = 1; s <= sections; ++s) {
-            Section sec;
+            // Cleared by copying, which keeps the texts' buffers from section to section.
+            sec = cleared;
             sec.m = m;
             sec.s = static_cast<int>(s);
             const bool station = block && static_cast<std::size_t>(s) <= block->stations.size();
@@ -175,18 +198,18 @@ RunOutcome runDesign(const std::filesystem::path& folder, int N, const Settings&
             }
             const auto record = first.find(key(m, s));
             if (record != first.end()) {
-                const wf::Record& r = dims[record->second];
-                sec.b = detail::quickVal(r[2]);
-                sec.h = detail::quickVal(r[3]);
-                sec.d = detail::quickVal(r[4]);
-                sec.fcu = detail::quickVal(r[5]);
-                sec.fy = detail::quickVal(r[6]);
-                sec.E = detail::quickVal(r[7]);
-                sec.fyv = detail::quickVal(r[8]);
-                sec.L = detail::quickVal(r[9]);
+                const Dimensions& d = in.dimensions[record->second];
+                sec.b = d.b;
+                sec.h = d.h;
+                sec.d = d.d;
+                sec.fcu = d.fcu;
+                sec.fy = d.fy;
+                sec.E = d.E;
+                sec.fyv = d.fyv;
+                sec.L = d.L;
             }
             if (record == first.end() || !station || !std::isfinite(sec.Mabs) ||
-                !std::isfinite(sec.Vabs) || !std::isfinite(sec.x))
+                !std::isfinite(sec.Vabs))
                 manual(sec, false);
             else if (designSection(sec, settings, end))
                 outcome.shearFailed = true;
@@ -195,6 +218,13 @@ RunOutcome runDesign(const std::filesystem::path& folder, int N, const Settings&
             ++outcome.lines;
         }
     }
+    return outcome;
+}
+
+RunOutcome runDesign(const std::filesystem::path& folder, int N, const Settings& settings) {
+    const DesignInputs in = readDesignInputs(folder);
+    std::string out;
+    const RunOutcome outcome = designLines(in, N, settings, out);
     wf::writeAll(folder / wf::names::DResult, out);
     return outcome;
 }

@@ -39,11 +39,20 @@ bool DesignShear(Section& sec) {
 bool ProvideShearLinks(Section& sec) {
     if (!std::isfinite(sec.AsvReq))
         return false;
-    // The requirement is compared as the decimal text it prints as.
-    const double req = detail::fifteenDigits(sec.AsvReq);
+    const double req = sec.AsvReq;
     const double widest = std::floor(0.75 * sec.d);
-    if (!std::isfinite(req) || !std::isfinite(widest) || widest < 100)
+    if (!std::isfinite(widest) || widest < 100)
         return false;
+    // The requirement is compared as the decimal text it prints as. That text differs from the
+    // value by less than one part in 1e15, so only a combination that close needs it.
+    double printed = -1;
+    const auto serves = [&](double p) {
+        if (std::fabs(p - req) > 1e-13 * std::fabs(req))
+            return p > req;
+        if (printed < 0)
+            printed = detail::fifteenDigits(req);
+        return p > printed;
+    };
     // More links at one position always give more than fewer ones, and the most a count gives
     // is with 12 mm links at 100 mm: the first count that serves is found from that, and the
     // sizes and spacings are then taken in their order, the widest spacing first.
@@ -51,22 +60,22 @@ bool ProvideShearLinks(Section& sec) {
     if (!std::isfinite(k) || k > std::numeric_limits<int>::max())
         return false;
     // The closed forms are within a step of the counted answer; a few steps settle rounding.
-    for (int i = 0; i < 4 && k > 1 && provided(k - 1, 12, 100) > req; ++i)
+    for (int i = 0; i < 4 && k > 1 && serves(provided(k - 1, 12, 100)); ++i)
         --k;
-    for (int i = 0; i < 4 && !(provided(k, 12, 100) > req); ++i)
+    for (int i = 0; i < 4 && !serves(provided(k, 12, 100)); ++i)
         ++k;
-    if (!(provided(k, 12, 100) > req))
+    if (!serves(provided(k, 12, 100)))
         return false;
     for (int dia : {6, 8, 10, 12}) {
         double s = std::min(widest, std::ceil(2 * k * (Pi * dia * dia / 4) / req));
-        for (int i = 0; i < 4 && s >= 100 && !(provided(k, dia, s) > req); ++i)
+        for (int i = 0; i < 4 && s >= 100 && !serves(provided(k, dia, s)); ++i)
             --s;
-        for (int i = 0; i < 4 && s + 1 <= widest && provided(k, dia, s + 1) > req; ++i)
+        for (int i = 0; i < 4 && s + 1 <= widest && serves(provided(k, dia, s + 1)); ++i)
             ++s;
-        if (s < 100 || !(provided(k, dia, s) > req))
+        if (s < 100 || !serves(provided(k, dia, s)))
             continue;
         sec.AsvProv = provided(k, dia, s);
-        const std::string G = sec.fyv <= 250 ? "R" : "Y";
+        const char G = sec.fyv <= 250 ? 'R' : 'Y';
         std::string& text = sec.LinkText;
         text.clear();
         detail::appendCount(text, k);
