@@ -154,6 +154,7 @@ private slots:
         addUniform(w, 1);
         auto* r = &runDesign(h, w);
         QCOMPARE(r->windowTitle(), QString("Please Increase bv or d of beam."));
+        QCOMPARE(r->frame()->windowTitle(), QString("Please Increase bv or d of beam."));
         const QStringList first = rows(r->ListView1).first().split('|');
         QCOMPARE(first[13], QString("Shear Failed! Def. OK"));
         QCOMPARE(first[8], QString("0"));
@@ -165,6 +166,7 @@ private slots:
         h.write("BM.txt", stations(1, "0.00E+00,1.50E+02,-1.00E+02"));
         r = &runDesign(h, w);
         QCOMPARE(r->windowTitle(), QString("Beam Design"));
+        QCOMPARE(r->frame()->windowTitle(), QString("Beam Design"));
         QCOMPARE(resultLines(h).first(), QString(Example));
         QCOMPARE(r->ListView1->rowCount(), 12);
     }
