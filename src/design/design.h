@@ -9,7 +9,8 @@
 //   DesignDeflection (Joint.txt end condition, restriction setting)
 //   DesignResult -> one line of DResult.txt
 //
-// then the window fills its list from DResult.txt (readResults). Each file is read once per run.
+// then the window fills its list from DResult.txt (readResultTable). Each file is read once per
+// run.
 //
 // Units: b, h, d, cover, bar and link sizes in mm; fcu, fy, fyv, E in N/mm²; L and x in m;
 // M in kNm (sagging positive), V in kN; steel areas in mm²; Asv/sv in mm²/mm.
@@ -17,7 +18,9 @@
 #include "workfiles/fields.h"
 #include "workfiles/stationfile.h"
 
+#include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -123,7 +126,16 @@ RunOutcome designLines(const DesignInputs& in, int N, const Settings& settings, 
 // station's x (0 when there is none) and the note ManualNote, every other value 0.
 RunOutcome runDesign(const std::filesystem::path& folder, int N, const Settings& settings);
 
-// The results list's records: fourteen fields per line, members x (N + 2) of them at most.
+// The results list's records: fourteen fields per line, members x (N + 2) of them at most, as
+// views into the file's text kept here.
+struct ResultTable {
+    std::shared_ptr<const std::string> text;
+    std::shared_ptr<const std::deque<std::string>> quoted; // fields of a hand-quoted file
+    std::vector<std::string_view> fields;                  // fourteen per row
+    std::size_t rows() const { return fields.size() / 14; }
+};
+ResultTable readResultTable(const std::filesystem::path& folder, int members, int N);
+// The same records as owned texts.
 std::vector<workfiles::Record> readResults(const std::filesystem::path& folder, int members, int N);
 
 } // namespace corvane::design

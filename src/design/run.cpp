@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 
 namespace corvane::design {
@@ -48,7 +49,7 @@ long long key(long long m, long long s) {
 }
 
 // A record's member or section number, when it converts to a whole number the run can ask for.
-bool wholeNumber(const std::string& text, long long& n) {
+bool wholeNumber(std::string_view text, long long& n) {
     const double v = detail::quickVal(text);
     if (!(v >= 1 && v < 2147483648.0) || v != std::floor(v))
         return false;
@@ -137,17 +138,25 @@ DesignInputs readDesignInputs(const std::filesystem::path& folder) {
     for (const wf::Record& j : wf::readRecords(folder / wf::names::Joint, 3))
         in.jointTypes.push_back(j[1]);
     in.blocks = wf::readStationFile(folder / wf::names::BM);
-    for (const wf::Record& r : wf::readRecords(folder / wf::names::BeamDim, 10)) {
+    const std::string text = wf::readAll(folder / wf::names::BeamDim);
+    std::vector<std::string_view> views;
+    std::vector<wf::Record> quoted;
+    if (!detail::fieldViews(text, 10, SIZE_MAX, views)) {
+        quoted = wf::readRecords(text, 10);
+        for (const wf::Record& r : quoted)
+            views.insert(views.end(), r.begin(), r.end());
+    }
+    for (std::size_t i = 0; i + 10 <= views.size(); i += 10) {
         Dimensions d;
         long long m = 0, s = 0;
         // A record the run never asks for (member or section 0, a fraction) is kept out.
-        if (!wholeNumber(r[0], m) || !wholeNumber(r[1], s))
+        if (!wholeNumber(views[i], m) || !wholeNumber(views[i + 1], s))
             continue;
         d.m = static_cast<int>(m);
         d.s = static_cast<int>(s);
         double* values[8] = {&d.b, &d.h, &d.d, &d.fcu, &d.fy, &d.E, &d.fyv, &d.L};
         for (int f = 0; f < 8; ++f)
-            *values[f] = detail::quickVal(r[2 + f]);
+            *values[f] = detail::quickVal(views[i + 2 + f]);
         in.dimensions.push_back(d);
     }
     return in;
@@ -229,17 +238,34 @@ RunOutcome runDesign(const std::filesystem::path& folder, int N, const Settings&
     return outcome;
 }
 
-std::vector<wf::Record> readResults(const std::filesystem::path& folder, int members, int N) {
+ResultTable readResultTable(const std::filesystem::path& folder, int members, int N) {
     const long long wanted = static_cast<long long>(members) * (static_cast<long long>(N) + 2);
-    wf::FieldReader reader = wf::FieldReader::fromFile(folder / wf::names::DResult);
-    std::vector<wf::Record> rows;
-    while (static_cast<long long>(rows.size()) < wanted && !reader.atEnd()) {
-        wf::Record r;
-        r.reserve(14);
+    ResultTable table;
+    if (wanted <= 0)
+        return table;
+    auto text = std::make_shared<std::string>(wf::readAll(folder / wf::names::DResult));
+    table.text = text;
+    if (detail::fieldViews(*text, 14, static_cast<std::size_t>(wanted), table.fields))
+        return table;
+    wf::FieldReader reader{*text};
+    auto quoted = std::make_shared<std::deque<std::string>>();
+    long long rows = 0;
+    while (rows < wanted && !reader.atEnd()) {
         for (int f = 0; f < 14; ++f)
-            r.push_back(reader.field());
-        rows.push_back(std::move(r));
+            quoted->push_back(reader.field());
+        ++rows;
     }
+    table.fields.assign(quoted->begin(), quoted->end());
+    table.quoted = std::move(quoted);
+    return table;
+}
+
+std::vector<wf::Record> readResults(const std::filesystem::path& folder, int members, int N) {
+    const ResultTable table = readResultTable(folder, members, N);
+    std::vector<wf::Record> rows;
+    rows.reserve(table.rows());
+    for (std::size_t i = 0; i + 14 <= table.fields.size(); i += 14)
+        rows.emplace_back(table.fields.begin() + i, table.fields.begin() + i + 14);
     return rows;
 }
 

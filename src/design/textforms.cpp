@@ -142,4 +142,44 @@ double quickVal(std::string_view text) {
     return value;
 }
 
+bool fieldViews(std::string_view text, int fields, std::size_t maxRecords,
+                std::vector<std::string_view>& out) {
+    out.clear();
+    if (text.find('"') != std::string_view::npos)
+        return false;
+    const std::size_t n = text.size();
+    std::size_t pos = 0;
+    const auto skipped = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    for (std::size_t record = 0; record < maxRecords; ++record) {
+        std::size_t ahead = pos;
+        while (ahead < n && skipped(text[ahead]))
+            ++ahead;
+        if (ahead >= n)
+            break;
+        for (int f = 0; f < fields; ++f) {
+            while (pos < n && skipped(text[pos]))
+                ++pos;
+            const std::size_t start = pos;
+            while (pos < n && text[pos] != ',' && text[pos] != '\r' && text[pos] != '\n')
+                ++pos;
+            std::size_t end = pos;
+            while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t'))
+                --end;
+            out.push_back(text.substr(start, end - start));
+            if (pos < n) {
+                if (text[pos] == ',') {
+                    ++pos;
+                } else if (text[pos] == '\r') {
+                    ++pos;
+                    if (pos < n && text[pos] == '\n')
+                        ++pos;
+                } else {
+                    ++pos;
+                }
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace corvane::design::detail

@@ -4,6 +4,7 @@
 // allocations. Not for the windows.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvane::design::detail {
 
@@ -17,5 +18,11 @@ void appendCount(std::string& out, double value);
 double fifteenDigits(double value);
 // val(text).
 double quickVal(std::string_view text);
+
+// The records of a working file's text as readRecords takes them, `fields` views each (a record
+// cut short at the end gets empty views), at most maxRecords of them. False, with nothing
+// taken, when the text holds a double quote: quoted fields are left to the shared reader.
+bool fieldViews(std::string_view text, int fields, std::size_t maxRecords,
+                std::vector<std::string_view>& out);
 
 } // namespace corvane::design::detail

@@ -43,7 +43,7 @@ void frmBeamDesign::Form_Resize() {
 void frmBeamDesign::AddtoListbox(int members) {
     const int N =
         analysis::sectionsSetting(forms.frmOptions().txtDivision->text().toLatin1().toStdString());
-    ListView1->setRows(readResults(session.workDir, members, N));
+    ListView1->setRows(readResultTable(session.workDir, members, N));
 }
 
 } // namespace corvane::design

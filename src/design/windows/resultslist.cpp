@@ -13,20 +13,14 @@ void ResultsModel::setHeadings(const QStringList& headings) {
     endResetModel();
 }
 
-void ResultsModel::setRows(std::vector<workfiles::Record> rows) {
-    for (workfiles::Record& r : rows)
-        if (!r.empty()) {
-            std::string member;
-            detail::appendCount(member, detail::quickVal(r[0]));
-            r[0] = std::move(member);
-        }
+void ResultsModel::setRows(ResultTable rows) {
     beginResetModel();
     rows_ = std::move(rows);
     endResetModel();
 }
 
 int ResultsModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+    return parent.isValid() ? 0 : static_cast<int>(rows_.rows());
 }
 
 int ResultsModel::columnCount(const QModelIndex& parent) const {
@@ -34,10 +28,16 @@ int ResultsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString ResultsModel::text(int row, int column) const {
-    if (row < 0 || row >= static_cast<int>(rows_.size()) || column < 0 ||
-        column >= static_cast<int>(rows_[row].size()))
+    if (row < 0 || row >= static_cast<int>(rows_.rows()) || column < 0 || column >= 14)
         return {};
-    return QString::fromLatin1(rows_[row][column]);
+    const std::string_view field = rows_.fields[std::size_t(row) * 14 + std::size_t(column)];
+    if (column == 0) {
+        // The member number follows a blank, as a blank-signed number does.
+        std::string member;
+        detail::appendCount(member, detail::quickVal(field));
+        return QString::fromLatin1(member);
+    }
+    return QString::fromLatin1(field.data(), static_cast<qsizetype>(field.size()));
 }
 
 QVariant ResultsModel::data(const QModelIndex& index, int role) const {
@@ -77,7 +77,7 @@ void ResultsList::setColumns(const QList<QPair<QString, int>>& columns) {
         setColumnWidth(i, platform::px(columns[i].second));
 }
 
-void ResultsList::setRows(std::vector<workfiles::Record> rows) {
+void ResultsList::setRows(ResultTable rows) {
     model_->setRows(std::move(rows));
 }
 

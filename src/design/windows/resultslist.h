@@ -2,7 +2,7 @@
 // The results list of the design: the list view in report view, read-only, whose rows are the
 // records of DResult.txt as read. A hundred thousand rows are handed over at once and shown as
 // they scroll into view, so filling the list costs next to nothing.
-#include "workfiles/fields.h"
+#include "design/design.h"
 
 #include <QAbstractTableModel>
 #include <QTreeView>
@@ -17,7 +17,7 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setHeadings(const QStringList& headings);
-    void setRows(std::vector<workfiles::Record> rows);
+    void setRows(ResultTable rows);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -28,7 +28,7 @@ public:
 
 private:
     QStringList headings_;
-    std::vector<workfiles::Record> rows_;
+    ResultTable rows_;
 };
 
 class ResultsList : public QTreeView {
@@ -40,7 +40,7 @@ public:
     void setColumns(const QList<QPair<QString, int>>& columns);
     // Replaces every row: each record's first field shows as a blank-signed number, the others
     // as read.
-    void setRows(std::vector<workfiles::Record> rows);
+    void setRows(ResultTable rows);
     int rowCount() const { return model_->rowCount(); }
     QString rowText(int row, int column = 0) const { return model_->text(row, column); }
 
