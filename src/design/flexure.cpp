@@ -49,6 +49,34 @@ bool chooseFace(double required, double b, const Settings& st, Face& face) {
     return true;
 }
 
+// The sections of a beam repeat their requirements (the minimum steel above all): the last two
+// choices are kept, keyed by everything a choice depends on.
+struct FaceMemo {
+    double required, b, cover, link, hagg;
+    Face face;
+    bool ok;
+};
+thread_local FaceMemo faceMemo[2];
+thread_local int faceMemos = 0;
+thread_local int nextFaceMemo = 0;
+
+bool rememberedFace(double required, double b, const Settings& st, Face& face) {
+    for (int i = 0; i < faceMemos; ++i) {
+        const FaceMemo& f = faceMemo[i];
+        if (f.required == required && f.b == b && f.cover == st.cover && f.link == st.link &&
+            f.hagg == st.hagg) {
+            face = f.face;
+            return f.ok;
+        }
+    }
+    const bool ok = chooseFace(required, b, st, face);
+    faceMemo[nextFaceMemo] = {required, b, st.cover, st.link, st.hagg, face, ok};
+    nextFaceMemo ^= 1;
+    if (faceMemos < 2)
+        ++faceMemos;
+    return ok;
+}
+
 } // namespace
 
 bool DesignMoment(Section& sec, double cover) {
@@ -113,8 +141,8 @@ void applyMinima(Section& sec) {
 bool ProvideReinforcement(Section& sec, const Settings& settings) {
     const char G = sec.fy <= 250 ? 'R' : 'Y';
     Face bottom, top;
-    if (!chooseFace(sec.AsBot, sec.b, settings, bottom) ||
-        !chooseFace(sec.AsTop, sec.b, settings, top))
+    if (!rememberedFace(sec.AsBot, sec.b, settings, bottom) ||
+        !rememberedFace(sec.AsTop, sec.b, settings, top))
         return false;
     std::string& text = sec.BarText;
     text.clear();

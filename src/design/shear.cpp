@@ -12,6 +12,42 @@ double provided(double k, int dia, double s) {
     return 2 * k * (Pi * dia * dia / 4) / s;
 }
 
+// A value's cube or fourth root, the last one kept: along a member the strength, the depth and
+// the bottom steel repeat from section to section.
+struct Root {
+    double of = std::numeric_limits<double>::quiet_NaN();
+    double root = 0;
+};
+thread_local Root concreteRoot, steelRoot, depthRoot;
+
+double cubeRoot(Root& last, double v) {
+    if (!(last.of == v)) {
+        last.of = v;
+        last.root = std::cbrt(v);
+    }
+    return last.root;
+}
+
+double fourthRoot(Root& last, double v) {
+    if (!(last.of == v)) {
+        last.of = v;
+        last.root = std::pow(v, 0.25);
+    }
+    return last.root;
+}
+
+// The links of the last requirement, keyed by everything the choice depends on.
+struct LinkMemo {
+    bool valid = false;
+    double req = 0, d = 0, fyv = 0;
+    bool ok = false;
+    double prov = 0;
+    std::string text;
+};
+thread_local LinkMemo linkMemo;
+
+bool chooseLinks(Section& sec);
+
 } // namespace
 
 bool DesignShear(Section& sec) {
@@ -25,10 +61,8 @@ bool DesignShear(Section& sec) {
     double r = 400 / d;
     if (r > 1)
         r = 1;
-    double f = std::cbrt(sec.fcu / 25);
-    if (sec.fcu > 40)
-        f = std::cbrt(40.0 / 25);
-    const double vc = 0.79 * std::cbrt(pt) * std::pow(r, 0.25) / 1.25 * f;
+    const double f = cubeRoot(concreteRoot, sec.fcu > 40 ? 40.0 / 25 : sec.fcu / 25);
+    const double vc = 0.79 * cubeRoot(steelRoot, pt) * fourthRoot(depthRoot, r) / 1.25 * f;
     if (v <= vc + 0.4)
         sec.AsvReq = 0.4 * b / (0.87 * sec.fyv);
     else
@@ -37,6 +71,26 @@ bool DesignShear(Section& sec) {
 }
 
 bool ProvideShearLinks(Section& sec) {
+    LinkMemo& m = linkMemo;
+    if (!(m.valid && m.req == sec.AsvReq && m.d == sec.d && m.fyv == sec.fyv)) {
+        m.ok = chooseLinks(sec);
+        m.valid = true;
+        m.req = sec.AsvReq;
+        m.d = sec.d;
+        m.fyv = sec.fyv;
+        m.prov = sec.AsvProv;
+        m.text = sec.LinkText;
+        return m.ok;
+    }
+    if (m.ok) {
+        sec.AsvProv = m.prov;
+        sec.LinkText = m.text;
+    }
+    return m.ok;
+}
+
+namespace {
+bool chooseLinks(Section& sec) {
     if (!std::isfinite(sec.AsvReq))
         return false;
     const double req = sec.AsvReq;
@@ -87,5 +141,6 @@ bool ProvideShearLinks(Section& sec) {
     }
     return false;
 }
+} // namespace
 
 } // namespace corvane::design
