@@ -11,7 +11,6 @@
 #include "platform/services.h"
 #include "platform/textbox.h"
 #include "results/windows/frmOptions.h"
-#include "workfiles/fields.h"
 #include "workfiles/files.h"
 #include "workfiles/numbers.h"
 #include "workfiles/stationfile.h"
@@ -138,14 +137,14 @@ void EngineInMemory(benchmark::State& state) {
         state.SkipWithError("wrong number of lines");
 }
 
-// The two reads the run makes, for comparison with the whole run.
+// What the run reads: the station file alone, and all four files.
 void ReadInputs(benchmark::State& state) {
     const auto& work = program().work;
     for (auto _ : state) {
         if (state.range(0) == 0)
             benchmark::DoNotOptimize(workfiles::readStationFile(work / "BM.txt").size());
         else
-            benchmark::DoNotOptimize(workfiles::readRecords(work / "BeamDim.txt", 10).size());
+            benchmark::DoNotOptimize(design::readDesignInputs(work).dimensions.size());
     }
 }
 
@@ -163,7 +162,7 @@ void DesignButton(benchmark::State& state) {
 
 BENCHMARK(EngineRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineInMemory)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadInputs)->Arg(0)->Arg(1)->ArgName("dimensions")->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadInputs)->Arg(0)->Arg(1)->ArgName("all")->Unit(benchmark::kMillisecond);
 BENCHMARK(DesignButton)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

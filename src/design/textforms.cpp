@@ -2,6 +2,7 @@
 
 #include "workfiles/numbers.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -144,6 +145,12 @@ double quickVal(std::string_view text) {
 
 bool fieldViews(std::string_view text, int fields, std::size_t maxRecords,
                 std::vector<std::string_view>& out) {
+    // A field ends at a comma or a line end.
+    static const auto ends = [] {
+        std::array<bool, 256> e{};
+        e[','] = e['\r'] = e['\n'] = true;
+        return e;
+    }();
     out.clear();
     if (text.find('"') != std::string_view::npos)
         return false;
@@ -160,7 +167,7 @@ bool fieldViews(std::string_view text, int fields, std::size_t maxRecords,
             while (pos < n && skipped(text[pos]))
                 ++pos;
             const std::size_t start = pos;
-            while (pos < n && text[pos] != ',' && text[pos] != '\r' && text[pos] != '\n')
+            while (pos < n && !ends[static_cast<unsigned char>(text[pos])])
                 ++pos;
             std::size_t end = pos;
             while (end > start && (text[end - 1] == ' ' || text[end - 1] == '\t'))
