@@ -115,6 +115,7 @@ DesignInputs readDesignInputs(const std::filesystem::path& folder);
 struct RunOutcome {
     bool shearFailed = false;
     int lines = 0;
+    int members = 0; // the Member.txt records the run counted
 };
 
 // The design of every member section in memory: appends the DResult.txt lines to out.

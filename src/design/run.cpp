@@ -176,6 +176,7 @@ RunOutcome designLines(const DesignInputs& in, int N, const Settings& settings, 
     }
 
     RunOutcome outcome;
+    outcome.members = members;
     // About a hundred bytes a line; a sections setting beyond reason only grows as it goes.
     out.reserve(out.size() +
                 std::min<std::size_t>(std::size_t(members) * std::size_t(std::max(sections, 0LL)),
