@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace corvane::design::detail {
 namespace {
@@ -39,7 +40,39 @@ void appendWhole(std::string& out, double value) {
         out += workfiles::blankSigned(whole);
 }
 
+namespace {
+void roundedText(std::string& out, double value);
+
+// Station positions repeat from member to member and link areas from section to section: the
+// texts of recent values are kept, one slot per value's bit pattern.
+struct RoundedSlot {
+    std::uint64_t bits = 0;
+    unsigned char length = 0; // 0: empty
+    char text[23];
+};
+thread_local std::array<RoundedSlot, 512> roundedSlots;
+} // namespace
+
 void appendRounded(std::string& out, double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    RoundedSlot& slot = roundedSlots[(bits ^ (bits >> 29) ^ (bits >> 41)) & 511];
+    if (slot.length && slot.bits == bits) {
+        out.append(slot.text, slot.length);
+        return;
+    }
+    const std::size_t start = out.size();
+    roundedText(out, value);
+    const std::size_t length = out.size() - start;
+    if (length < sizeof slot.text) {
+        slot.bits = bits;
+        slot.length = static_cast<unsigned char>(length);
+        std::memcpy(slot.text, out.data() + start, length);
+    }
+}
+
+namespace {
+void roundedText(std::string& out, double value) {
     // Far out of range the round trip through three figures meets infinities and subnormals:
     // the shared forms handle those.
     const double size = std::fabs(value);
@@ -108,6 +141,8 @@ void appendRounded(std::string& out, double value) {
         out.append(digits + pointPos, n - pointPos);
     }
 }
+
+} // namespace
 
 double fifteenDigits(double value) {
     if (!std::isfinite(value))
