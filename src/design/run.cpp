@@ -100,7 +100,7 @@ bool designSection(Section& sec, const Settings& settings, EndCondition end) {
 }
 
 namespace {
-void appendResult(std::string& line, const Section& sec) {
+template <class Line> void appendResult(Line& line, const Section& sec) {
     using namespace detail;
     appendCount(line, sec.m);
     line += ',';
@@ -223,8 +223,16 @@ RunOutcome designLines(const DesignInputs& in, int N, const Settings& settings, 
                 manual(sec, false);
             else if (designSection(sec, settings, end))
                 outcome.shearFailed = true;
-            appendResult(out, sec);
-            out += wf::CRLF;
+            if (sec.BarText.size() + sec.LinkText.size() + sec.Note.size() <=
+                detail::LineBuffer::TextRoom) {
+                detail::LineBuffer line;
+                appendResult(line, sec);
+                line += wf::CRLF;
+                out += line.view();
+            } else {
+                appendResult(out, sec);
+                out += wf::CRLF;
+            }
             ++outcome.lines;
         }
     }

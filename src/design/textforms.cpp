@@ -14,7 +14,7 @@ namespace {
 // Whole numbers of up to fifteen digits print as themselves.
 constexpr double WholeLimit = 1e15;
 
-void appendInteger(std::string& out, double whole) {
+template <class Out> void appendInteger(Out& out, double whole) {
     char buf[24];
     const auto n = static_cast<std::int64_t>(whole);
     if (n >= 0)
@@ -23,16 +23,14 @@ void appendInteger(std::string& out, double whole) {
     out.append(buf, r.ptr);
 }
 
-} // namespace
-
-void appendCount(std::string& out, double value) {
+template <class Out> void countText(Out& out, double value) {
     if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < WholeLimit)
         appendInteger(out, value);
     else
         out += workfiles::blankSigned(value);
 }
 
-void appendWhole(std::string& out, double value) {
+template <class Out> void wholeText(Out& out, double value) {
     const double whole = std::floor(value);
     if (std::isfinite(whole) && std::fabs(whole) < WholeLimit)
         appendInteger(out, whole);
@@ -40,8 +38,7 @@ void appendWhole(std::string& out, double value) {
         out += workfiles::blankSigned(whole);
 }
 
-namespace {
-void roundedText(std::string& out, double value);
+template <class Out> void roundedText(Out& out, double value);
 
 // Station positions repeat from member to member and link areas from section to section: the
 // texts of recent values are kept, one slot per value's bit pattern.
@@ -51,9 +48,8 @@ struct RoundedSlot {
     char text[23];
 };
 thread_local std::array<RoundedSlot, 512> roundedSlots;
-} // namespace
 
-void appendRounded(std::string& out, double value) {
+template <class Out> void cachedRounded(Out& out, double value) {
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     RoundedSlot& slot = roundedSlots[(bits ^ (bits >> 29) ^ (bits >> 41)) & 511];
@@ -71,8 +67,7 @@ void appendRounded(std::string& out, double value) {
     }
 }
 
-namespace {
-void roundedText(std::string& out, double value) {
+template <class Out> void roundedText(Out& out, double value) {
     // Far out of range the round trip through three figures meets infinities and subnormals:
     // the shared forms handle those.
     const double size = std::fabs(value);
@@ -143,6 +138,25 @@ void roundedText(std::string& out, double value) {
 }
 
 } // namespace
+
+void appendCount(std::string& out, double value) {
+    countText(out, value);
+}
+void appendWhole(std::string& out, double value) {
+    wholeText(out, value);
+}
+void appendRounded(std::string& out, double value) {
+    cachedRounded(out, value);
+}
+void appendCount(LineBuffer& out, double value) {
+    countText(out, value);
+}
+void appendWhole(LineBuffer& out, double value) {
+    wholeText(out, value);
+}
+void appendRounded(LineBuffer& out, double value) {
+    cachedRounded(out, value);
+}
 
 double fifteenDigits(double value) {
     if (!std::isfinite(value))
