@@ -73,6 +73,12 @@ TEST(DesignTextForms, AgreeWithTheSharedForms) {
             std::memcpy(&v, &b, sizeof v); // any bit pattern, NaN and infinities included
         }
         ASSERT_EQ(rounded(v), workfiles::rounded(v)) << v;
+        LineBuffer line;
+        appendRounded(line, v);
+        appendWhole(line, v);
+        ASSERT_EQ(std::string(line.view()),
+                  workfiles::rounded(v) + workfiles::blankSigned(std::floor(v)))
+            << v;
         ASSERT_EQ(whole(v), workfiles::blankSigned(std::floor(v))) << v;
         ASSERT_EQ(count(std::floor(v)), workfiles::blankSigned(std::floor(v))) << v;
         const double read = fifteenDigits(v);
