@@ -33,14 +33,19 @@ std::vector<wf::Record> records(const std::filesystem::path& file) {
 } // namespace
 
 std::string plainDecimal(double value) {
-    std::string s = wf::blankSigned(value);
-    if (!s.empty() && s[0] == ' ')
-        s.erase(0, 1);
+    const std::string blank = wf::blankSigned(value);
+    std::string_view s = blank;
+    std::string plain;
+    if (!s.empty() && s[0] == '-') {
+        plain += '-';
+        s.remove_prefix(1);
+    } else if (!s.empty() && s[0] == ' ') {
+        s.remove_prefix(1);
+    }
     if (!s.empty() && s[0] == '.')
-        s.insert(0, "0");
-    else if (s.size() > 1 && s[0] == '-' && s[1] == '.')
-        s.insert(1, "0");
-    return s;
+        plain += '0';
+    plain += s;
+    return plain;
 }
 
 std::string dimensionLine(int m, int k, const std::array<std::string, 7>& boxes, double L) {

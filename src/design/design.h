@@ -9,14 +9,18 @@
 //   DesignDeflection (Joint.txt end condition, restriction setting)
 //   DesignResult -> one line of DResult.txt
 //
-// then the window fills its list from DResult.txt (readResults). Each file is read once per run.
+// then the window fills its list from DResult.txt (readResultTable). Each file is read once per
+// run.
 //
 // Units: b, h, d, cover, bar and link sizes in mm; fcu, fy, fyv, E in N/mm²; L and x in m;
 // M in kNm (sagging positive), V in kN; steel areas in mm²; Asv/sv in mm²/mm.
 // No function shows anything or touches a window.
 #include "workfiles/fields.h"
+#include "workfiles/stationfile.h"
 
+#include <deque>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,10 +95,31 @@ bool designSection(Section& sec, const Settings& settings, EndCondition end);
 // The section's DResult.txt line, without its line end.
 std::string DesignResult(const Section& sec);
 
+// A SectionDimensions record as the run reads it.
+struct Dimensions {
+    int m = 0, s = 0;
+    double b = 0, h = 0, d = 0, fcu = 0, fy = 0, E = 0, fyv = 0, L = 0;
+};
+
+// What the run reads, each file once: the number of Member.txt records, the joint types of
+// Joint.txt, the blocks of BM.txt and the records of BeamDim.txt whose member and section are
+// whole numbers from 1 on, in file order.
+struct DesignInputs {
+    int members = 0;
+    std::vector<std::string> jointTypes;
+    std::vector<workfiles::SpanBlock> blocks;
+    std::vector<Dimensions> dimensions;
+};
+DesignInputs readDesignInputs(const std::filesystem::path& folder);
+
 struct RunOutcome {
     bool shearFailed = false;
     int lines = 0;
+    int members = 0; // the Member.txt records the run counted
 };
+
+// The design of every member section in memory: appends the DResult.txt lines to out.
+RunOutcome designLines(const DesignInputs& in, int N, const Settings& settings, std::string& out);
 
 // The run: reads Member.txt (its record count), BeamDim.txt, Joint.txt and BM.txt once each
 // and writes DResult.txt afresh with members x (N + 2) lines. A section without a dimension
@@ -102,7 +127,16 @@ struct RunOutcome {
 // station's x (0 when there is none) and the note ManualNote, every other value 0.
 RunOutcome runDesign(const std::filesystem::path& folder, int N, const Settings& settings);
 
-// The results list's records: fourteen fields per line, members x (N + 2) of them at most.
+// The results list's records: fourteen fields per line, members x (N + 2) of them at most, as
+// views into the file's text kept here.
+struct ResultTable {
+    std::shared_ptr<const std::string> text;
+    std::shared_ptr<const std::deque<std::string>> quoted; // fields of a hand-quoted file
+    std::vector<std::string_view> fields;                  // fourteen per row
+    std::size_t rows() const { return fields.size() / 14; }
+};
+ResultTable readResultTable(const std::filesystem::path& folder, int members, int N);
+// The same records as owned texts.
 std::vector<workfiles::Record> readResults(const std::filesystem::path& folder, int members, int N);
 
 } // namespace corvane::design

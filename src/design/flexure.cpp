@@ -1,6 +1,6 @@
 #include "design/design.h"
 
-#include "workfiles/numbers.h"
+#include "design/textforms.h"
 
 #include <cmath>
 
@@ -9,10 +9,6 @@ namespace {
 
 // Far beyond any real beam; a count above it is a requirement no bars can meet.
 constexpr double MaxCount = 1e9;
-
-std::string count(double n) {
-    return workfiles::blankSigned(n);
-}
 
 struct Face {
     double n = 0;
@@ -51,6 +47,34 @@ bool chooseFace(double required, double b, const Settings& st, Face& face) {
         }
     }
     return true;
+}
+
+// The sections of a beam repeat their requirements (the minimum steel above all): the last two
+// choices are kept, keyed by everything a choice depends on.
+struct FaceMemo {
+    double required, b, cover, link, hagg;
+    Face face;
+    bool ok;
+};
+thread_local FaceMemo faceMemo[2];
+thread_local int faceMemos = 0;
+thread_local int nextFaceMemo = 0;
+
+bool rememberedFace(double required, double b, const Settings& st, Face& face) {
+    for (int i = 0; i < faceMemos; ++i) {
+        const FaceMemo& f = faceMemo[i];
+        if (f.required == required && f.b == b && f.cover == st.cover && f.link == st.link &&
+            f.hagg == st.hagg) {
+            face = f.face;
+            return f.ok;
+        }
+    }
+    const bool ok = chooseFace(required, b, st, face);
+    faceMemo[nextFaceMemo] = {required, b, st.cover, st.link, st.hagg, face, ok};
+    nextFaceMemo ^= 1;
+    if (faceMemos < 2)
+        ++faceMemos;
+    return ok;
 }
 
 } // namespace
@@ -115,13 +139,20 @@ void applyMinima(Section& sec) {
 }
 
 bool ProvideReinforcement(Section& sec, const Settings& settings) {
-    const std::string G = sec.fy <= 250 ? "R" : "Y";
+    const char G = sec.fy <= 250 ? 'R' : 'Y';
     Face bottom, top;
-    if (!chooseFace(sec.AsBot, sec.b, settings, bottom) ||
-        !chooseFace(sec.AsTop, sec.b, settings, top))
+    if (!rememberedFace(sec.AsBot, sec.b, settings, bottom) ||
+        !rememberedFace(sec.AsTop, sec.b, settings, top))
         return false;
-    sec.BarText =
-        count(bottom.n) + G + count(bottom.dia) + " &  " + count(top.n) + G + count(top.dia);
+    std::string& text = sec.BarText;
+    text.clear();
+    detail::appendCount(text, bottom.n);
+    text += G;
+    detail::appendCount(text, bottom.dia);
+    text += " &  ";
+    detail::appendCount(text, top.n);
+    text += G;
+    detail::appendCount(text, top.dia);
     sec.AsProvBot = bottom.n * Pi * bottom.dia * bottom.dia / 4;
     sec.AsProvTop = top.n * Pi * top.dia * top.dia / 4;
     return true;

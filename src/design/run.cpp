@@ -1,11 +1,14 @@
 #include "design/design.h"
 
+#include "design/textforms.h"
 #include "workfiles/files.h"
 #include "workfiles/names.h"
 #include "workfiles/numbers.h"
 #include "workfiles/stationfile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <unordered_map>
 
 namespace corvane::design {
@@ -41,17 +44,13 @@ bool writtenValuesFinite(const Section& sec) {
     return true;
 }
 
-std::string whole(double v) {
-    return wf::blankSigned(std::floor(v));
-}
-
 long long key(long long m, long long s) {
     return (m << 32) | (s & 0xffffffffLL);
 }
 
 // A record's member or section number, when it converts to a whole number the run can ask for.
-bool wholeNumber(const std::string& text, long long& n) {
-    const double v = wf::val(text);
+bool wholeNumber(std::string_view text, long long& n) {
+    const double v = detail::quickVal(text);
     if (!(v >= 1 && v < 2147483648.0) || v != std::floor(v))
         return false;
     n = static_cast<long long>(v);
@@ -100,46 +99,102 @@ bool designSection(Section& sec, const Settings& settings, EndCondition end) {
     return failed;
 }
 
-std::string DesignResult(const Section& sec) {
-    std::string line = wf::blankSigned(sec.m);
-    for (const std::string& f :
-         {wf::rounded(sec.x), whole(sec.AsBot), whole(sec.AsTop), whole(sec.AsProvBot),
-          whole(sec.AsProvTop), whole(sec.AsMax), sec.BarText, wf::rounded(sec.AsvReq),
-          wf::rounded(sec.AsvProv), sec.LinkText, whole(sec.RatioActual), whole(sec.RatioAllowed),
-          sec.Note}) {
+namespace {
+template <class Line> void appendResult(Line& line, const Section& sec) {
+    using namespace detail;
+    appendCount(line, sec.m);
+    line += ',';
+    appendRounded(line, sec.x);
+    for (double v : {sec.AsBot, sec.AsTop, sec.AsProvBot, sec.AsProvTop, sec.AsMax}) {
         line += ',';
-        line += f;
+        appendWhole(line, v);
     }
+    line += ',';
+    line += sec.BarText;
+    line += ',';
+    appendRounded(line, sec.AsvReq);
+    line += ',';
+    appendRounded(line, sec.AsvProv);
+    line += ',';
+    line += sec.LinkText;
+    line += ',';
+    appendWhole(line, sec.RatioActual);
+    line += ',';
+    appendWhole(line, sec.RatioAllowed);
+    line += ',';
+    line += sec.Note;
+}
+} // namespace
+
+std::string DesignResult(const Section& sec) {
+    std::string line;
+    appendResult(line, sec);
     return line;
 }
 
-RunOutcome runDesign(const std::filesystem::path& folder, int N, const Settings& settings) {
-    const auto members = static_cast<int>(wf::readRecords(folder / wf::names::Member, 5).size());
-    const auto dims = wf::readRecords(folder / wf::names::BeamDim, 10);
-    const auto joints = wf::readRecords(folder / wf::names::Joint, 3);
-    const auto blocks = wf::readStationFile(folder / wf::names::BM);
+DesignInputs readDesignInputs(const std::filesystem::path& folder) {
+    DesignInputs in;
+    in.members = static_cast<int>(wf::readRecords(folder / wf::names::Member, 5).size());
+    for (const wf::Record& j : wf::readRecords(folder / wf::names::Joint, 3))
+        in.jointTypes.push_back(j[1]);
+    in.blocks = wf::readStationFile(folder / wf::names::BM);
+    const std::string text = wf::readAll(folder / wf::names::BeamDim);
+    std::vector<std::string_view> views;
+    std::vector<wf::Record> quoted;
+    if (!detail::fieldViews(text, 10, SIZE_MAX, views)) {
+        quoted = wf::readRecords(text, 10);
+        for (const wf::Record& r : quoted)
+            views.insert(views.end(), r.begin(), r.end());
+    }
+    for (std::size_t i = 0; i + 10 <= views.size(); i += 10) {
+        Dimensions d;
+        long long m = 0, s = 0;
+        // A record the run never asks for (member or section 0, a fraction) is kept out.
+        if (!wholeNumber(views[i], m) || !wholeNumber(views[i + 1], s))
+            continue;
+        d.m = static_cast<int>(m);
+        d.s = static_cast<int>(s);
+        double* values[8] = {&d.b, &d.h, &d.d, &d.fcu, &d.fy, &d.E, &d.fyv, &d.L};
+        for (int f = 0; f < 8; ++f)
+            *values[f] = detail::quickVal(views[i + 2 + f]);
+        in.dimensions.push_back(d);
+    }
+    return in;
+}
+
+RunOutcome designLines(const DesignInputs& in, int N, const Settings& settings, std::string& out) {
+    const int members = in.members;
     const long long sections = static_cast<long long>(N) + 2;
 
     // The first record of each member section.
     std::unordered_map<long long, std::size_t> first;
-    first.reserve(dims.size());
-    for (std::size_t i = 0; i < dims.size(); ++i) {
-        long long m = 0, s = 0;
-        if (wholeNumber(dims[i][0], m) && wholeNumber(dims[i][1], s) && m <= members &&
-            s <= sections)
-            first.try_emplace(key(m, s), i);
+    first.reserve(in.dimensions.size());
+    for (std::size_t i = 0; i < in.dimensions.size(); ++i) {
+        const Dimensions& d = in.dimensions[i];
+        if (d.m <= members && d.s <= sections)
+            first.try_emplace(key(d.m, d.s), i);
     }
 
     RunOutcome outcome;
-    std::string out;
+    outcome.members = members;
+    // About a hundred bytes a line; a sections setting beyond reason only grows as it goes.
+    out.reserve(out.size() +
+                std::min<std::size_t>(std::size_t(members) * std::size_t(std::max(sections, 0LL)),
+                                      1u << 20) *
+                    100);
+    const Section cleared;
+    Section sec;
+    const auto& joints = in.jointTypes;
+    const auto& blocks = in.blocks;
     for (int m = 1; m <= members; ++m) {
         const EndCondition end = static_cast<std::size_t>(m) < joints.size()
-                                     ? endCondition(joints[m - 1][1], joints[m][1])
+                                     ? endCondition(joints[m - 1], joints[m])
                                      : EndCondition::Unknown;
         const wf::SpanBlock* block =
             static_cast<std::size_t>(m) <= blocks.size() ? &blocks[m - 1] : nullptr;
         for (long long s = 1; s <= sections; ++s) {
-            Section sec;
+            // Cleared by copying, which keeps the texts' buffers from section to section.
+            sec = cleared;
             sec.m = m;
             sec.s = static_cast<int>(s);
             const bool station = block && static_cast<std::size_t>(s) <= block->stations.size();
@@ -153,41 +208,73 @@ RunOutcome runDesign(const std::filesystem::path& folder, int N, const Settings&
             }
             const auto record = first.find(key(m, s));
             if (record != first.end()) {
-                const wf::Record& r = dims[record->second];
-                sec.b = wf::val(r[2]);
-                sec.h = wf::val(r[3]);
-                sec.d = wf::val(r[4]);
-                sec.fcu = wf::val(r[5]);
-                sec.fy = wf::val(r[6]);
-                sec.E = wf::val(r[7]);
-                sec.fyv = wf::val(r[8]);
-                sec.L = wf::val(r[9]);
+                const Dimensions& d = in.dimensions[record->second];
+                sec.b = d.b;
+                sec.h = d.h;
+                sec.d = d.d;
+                sec.fcu = d.fcu;
+                sec.fy = d.fy;
+                sec.E = d.E;
+                sec.fyv = d.fyv;
+                sec.L = d.L;
             }
             if (record == first.end() || !station || !std::isfinite(sec.Mabs) ||
-                !std::isfinite(sec.Vabs) || !std::isfinite(sec.x))
+                !std::isfinite(sec.Vabs))
                 manual(sec, false);
             else if (designSection(sec, settings, end))
                 outcome.shearFailed = true;
-            out += DesignResult(sec);
-            out += wf::CRLF;
+            if (sec.BarText.size() + sec.LinkText.size() + sec.Note.size() <=
+                detail::LineBuffer::TextRoom) {
+                detail::LineBuffer line;
+                appendResult(line, sec);
+                line += wf::CRLF;
+                out += line.view();
+            } else {
+                appendResult(out, sec);
+                out += wf::CRLF;
+            }
             ++outcome.lines;
         }
     }
+    return outcome;
+}
+
+RunOutcome runDesign(const std::filesystem::path& folder, int N, const Settings& settings) {
+    const DesignInputs in = readDesignInputs(folder);
+    std::string out;
+    const RunOutcome outcome = designLines(in, N, settings, out);
     wf::writeAll(folder / wf::names::DResult, out);
     return outcome;
 }
 
-std::vector<wf::Record> readResults(const std::filesystem::path& folder, int members, int N) {
+ResultTable readResultTable(const std::filesystem::path& folder, int members, int N) {
     const long long wanted = static_cast<long long>(members) * (static_cast<long long>(N) + 2);
-    wf::FieldReader reader = wf::FieldReader::fromFile(folder / wf::names::DResult);
-    std::vector<wf::Record> rows;
-    while (static_cast<long long>(rows.size()) < wanted && !reader.atEnd()) {
-        wf::Record r;
-        r.reserve(14);
+    ResultTable table;
+    if (wanted <= 0)
+        return table;
+    auto text = std::make_shared<std::string>(wf::readAll(folder / wf::names::DResult));
+    table.text = text;
+    if (detail::fieldViews(*text, 14, static_cast<std::size_t>(wanted), table.fields))
+        return table;
+    wf::FieldReader reader{*text};
+    auto quoted = std::make_shared<std::deque<std::string>>();
+    long long rows = 0;
+    while (rows < wanted && !reader.atEnd()) {
         for (int f = 0; f < 14; ++f)
-            r.push_back(reader.field());
-        rows.push_back(std::move(r));
+            quoted->push_back(reader.field());
+        ++rows;
     }
+    table.fields.assign(quoted->begin(), quoted->end());
+    table.quoted = std::move(quoted);
+    return table;
+}
+
+std::vector<wf::Record> readResults(const std::filesystem::path& folder, int members, int N) {
+    const ResultTable table = readResultTable(folder, members, N);
+    std::vector<wf::Record> rows;
+    rows.reserve(table.rows());
+    for (std::size_t i = 0; i + 14 <= table.fields.size(); i += 14)
+        rows.emplace_back(table.fields.begin() + i, table.fields.begin() + i + 14);
     return rows;
 }
 

@@ -27,8 +27,10 @@ std::string linkTable() {
     std::string text;
     for (int s = 50; s <= 400; s += 25) {
         text += wf::listForm(s);
-        for (int dia = 6; dia <= 16; dia += 2)
-            text += "," + wf::formatThree(2 * (Pi * dia * dia / 4) / s);
+        for (int dia = 6; dia <= 16; dia += 2) {
+            text += ',';
+            text += wf::formatThree(2 * (Pi * dia * dia / 4) / s);
+        }
         text += wf::CRLF;
     }
     return text;

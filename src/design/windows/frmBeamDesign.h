@@ -1,11 +1,9 @@
 #pragma once
 #include "app/windows/form.h"
 
-namespace corvane::platform {
-class ListView;
-}
-
 namespace corvane::design {
+
+class ResultsList;
 
 class frmBeamDesign : public app::Form {
     Q_OBJECT
@@ -17,7 +15,7 @@ public:
     // Fills the list from DResult.txt: members x (N + 2) rows at most.
     void AddtoListbox(int members);
 
-    platform::ListView* ListView1;
+    ResultsList* ListView1;
 };
 
 } // namespace corvane::design

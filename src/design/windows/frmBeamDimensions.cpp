@@ -237,7 +237,6 @@ void frmBeamDimensions::cmdDesign_Click() {
     frmBeamDesign& results = forms.frmBeamDesign();
     results.Show();
     const int N = sections();
-    const int members = static_cast<int>(memberRecords().size());
     frmMisc& misc = forms.frmMisc();
     Settings settings;
     settings.cover = workfiles::val(toFile(misc.txtCover->text()));
@@ -247,7 +246,7 @@ void frmBeamDimensions::cmdDesign_Click() {
     const RunOutcome outcome = runDesign(session.workDir, N, settings);
     if (outcome.shearFailed)
         results.setWindowTitle(ShearFailedCaption);
-    results.AddtoListbox(members);
+    results.AddtoListbox(outcome.members);
 }
 
 } // namespace corvane::design

@@ -6,6 +6,7 @@
 #include "design/windows/frmMisc.h"
 #include "design/windows/frmShearResistance.h"
 #include "design/windows/frmSteelArea.h"
+#include "design/windows/resultslist.h"
 #include "input/windows/inputtest.h"
 #include "results/windows/frmOptions.h"
 
@@ -74,6 +75,22 @@ frmBeamDesign& runDesign(test::Harness& h, frmBeamDimensions& w) {
     return h.forms->frmBeamDesign();
 }
 
+// The results list's rows as the user sees them, columns joined by "|".
+QStringList rows(const design::ResultsList* list) {
+    QStringList result;
+    for (int r = 0; r < list->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < list->model()->columnCount(); ++c)
+            cells << list->model()->index(r, c).data().toString();
+        result << cells.join('|');
+    }
+    return result;
+}
+
+QString heading(const design::ResultsList* list, int column) {
+    return list->model()->headerData(column, Qt::Horizontal).toString();
+}
+
 QStringList resultLines(const test::Harness& h) {
     return QString::fromLatin1(h.read("DResult.txt")).split("\r\n", Qt::SkipEmptyParts);
 }
@@ -116,11 +133,11 @@ private slots:
         QVERIFY(h.read("DResult.txt").substr(0, std::string(Example).size() + 2) ==
                 std::string(Example) + "\r\n");
         QCOMPARE(r.ListView1->rowCount(), 12);
-        QCOMPARE(test::rows(r.ListView1).first(),
+        QCOMPARE(rows(r.ListView1).first(),
                  QString(" 1|0|927|270|981|402|5400|2Y 25 &   2Y 16|.552|.554|1R 6- 102|13|23|"
                          "Shear OK Def. OK"));
-        QCOMPARE(r.ListView1->headerItem()->text(4), QString("As prov"));
-        QCOMPARE(r.ListView1->headerItem()->text(5), QString("As'prov"));
+        QCOMPARE(heading(r.ListView1, 4), QString("As prov"));
+        QCOMPARE(heading(r.ListView1, 5), QString("As'prov"));
         QCOMPARE(h.session->ProjectModified, 0);
         // The settings window was never opened: reading it made it with its designed values.
         auto* misc = h.forms->loadedOrNull<design::frmMisc>();
@@ -137,17 +154,19 @@ private slots:
         addUniform(w, 1);
         auto* r = &runDesign(h, w);
         QCOMPARE(r->windowTitle(), QString("Please Increase bv or d of beam."));
-        const QStringList first = test::rows(r->ListView1).first().split('|');
+        QCOMPARE(r->frame()->windowTitle(), QString("Please Increase bv or d of beam."));
+        const QStringList first = rows(r->ListView1).first().split('|');
         QCOMPARE(first[13], QString("Shear Failed! Def. OK"));
         QCOMPARE(first[8], QString("0"));
         QCOMPARE(first[9], QString("0"));
         QCOMPARE(first[10], QString());
         // The next section passed with its own links.
-        QCOMPARE(test::rows(r->ListView1)[1].split('|')[10], QString("1R 6- 102"));
+        QCOMPARE(rows(r->ListView1)[1].split('|')[10], QString("1R 6- 102"));
         // A run without a failure starts and stays with the designed caption.
         h.write("BM.txt", stations(1, "0.00E+00,1.50E+02,-1.00E+02"));
         r = &runDesign(h, w);
         QCOMPARE(r->windowTitle(), QString("Beam Design"));
+        QCOMPARE(r->frame()->windowTitle(), QString("Beam Design"));
         QCOMPARE(resultLines(h).first(), QString(Example));
         QCOMPARE(r->ListView1->rowCount(), 12);
     }
