@@ -10,7 +10,15 @@ class QWidget;
 namespace corvane::platform {
 
 // Message-box answers and styles, with the values the program's callers test.
-enum MsgResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+enum MsgResult : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7
+};
 enum MsgStyle : int {
     vbOKOnly = 0,
     vbOKCancel = 1,
@@ -60,6 +68,8 @@ public:
     virtual void end() = 0;
 };
 
+class Printers;
+
 class InstanceGuard {
 public:
     virtual ~InstanceGuard() = default;
@@ -73,6 +83,8 @@ struct Services {
     Shell& shell;
     Ending& ending;
     InstanceGuard& instance;
+    // Where each print job gets its printer; none means the system's default printer.
+    Printers* printers = nullptr;
 };
 
 } // namespace corvane::platform
