@@ -10,15 +10,7 @@ class QWidget;
 namespace corvane::platform {
 
 // Message-box answers and styles, with the values the program's callers test.
-enum MsgResult : int {
-    vbOK = 1,
-    vbCancel = 2,
-    vbAbort = 3,
-    vbRetry = 4,
-    vbIgnore = 5,
-    vbYes = 6,
-    vbNo = 7
-};
+enum MsgResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 enum MsgStyle : int {
     vbOKOnly = 0,
     vbOKCancel = 1,
