@@ -34,6 +34,7 @@ class frmSData;
 namespace corvane::report {
 class frmReport;
 class frmPrintOptions;
+class frmDocPreview;
 } // namespace corvane::report
 
 namespace corvane::app {
@@ -62,6 +63,7 @@ public:
     results::frmSData& frmSData();
     report::frmReport& frmReport();
     report::frmPrintOptions& frmPrintOptions();
+    report::frmDocPreview& frmDocPreview();
 
     // Any window by its class, created and loaded on its first reference and, for a child of
     // the main window, shown.
