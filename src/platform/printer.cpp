@@ -3,10 +3,13 @@
 #include "platform/services.h"
 #include "platform/twips.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QTemporaryFile>
 
 namespace corvane::platform {
 
@@ -232,28 +235,56 @@ QString Printer::DeviceName() const {
 
 namespace {
 
+// The job is drawn into a PDF file of the printer's own sheet and printable area and handed
+// to CUPS only at its end: a cancelled job then leaves nothing in the queue (Qt's own CUPS
+// engine sends even an abandoned job), and a refusal is known before the user is told.
 class SystemPrinter : public Printer {
 public:
     SystemPrinter() {
         const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+        printer_.setOutputFormat(QPrinter::PdfFormat);
         if (info.isNull()) {
             printer_.setPageSize(QPageSize(QPageSize::A4));
             printer_.setPageMargins(QMarginsF(0, 0, 0, 0));
-        } else {
-            printer_.setPrinterName(info.printerName());
-            available_ = true;
+            return;
+        }
+        const QPrinter device(info, QPrinter::HighResolution);
+        printer_.setResolution(device.resolution());
+        printer_.setPageLayout(device.pageLayout());
+        name_ = info.printerName();
+        file_.setFileTemplate(QDir::temp().filePath("corvane-print-XXXXXX.pdf"));
+        if (file_.open()) {
+            file_.close();
+            printer_.setOutputFileName(file_.fileName());
         }
     }
 
 protected:
     QString unavailable() const override {
-        return available_ ? QString()
-                          : QStringLiteral("No printer is installed, so nothing was printed. "
-                                           "Set up a printer and make it the default one.");
+        if (name_.isEmpty())
+            return QStringLiteral("No printer is installed, so nothing was printed. Set up a "
+                                  "printer and make it the default one.");
+        if (printer_.outputFileName().isEmpty())
+            return QStringLiteral("No temporary file could be made for the printer \"%1\", so "
+                                  "nothing was printed.")
+                .arg(name_);
+        return {};
+    }
+
+    bool accepted() override {
+        if (printer_.printerState() == QPrinter::Error)
+            return false;
+        QProcess lp;
+        const QString title =
+            printer_.docName().isEmpty() ? QStringLiteral("Corvane") : printer_.docName();
+        lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), name_, QStringLiteral("-t"), title,
+                                        QStringLiteral("--"), printer_.outputFileName()});
+        return lp.waitForFinished(60000) && lp.exitStatus() == QProcess::NormalExit &&
+               lp.exitCode() == 0;
     }
 
 private:
-    bool available_ = false;
+    QTemporaryFile file_;
 };
 
 } // namespace
@@ -271,6 +302,15 @@ PdfPrinter::PdfPrinter(const QString& path, QPageSize::PageSizeId size, double o
     printer_.setPageSize(QPageSize(size));
     const double mm = offsetInches * MmPerInch;
     printer_.setPageMargins(QMarginsF(mm, mm, mm, mm), QPageLayout::Millimeter);
+    name_ = QStringLiteral("PDF file");
+}
+
+PdfPrinter::PdfPrinter(const QString& path, const QPageLayout& layout, int dotsPerInch)
+    : path_(path) {
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    printer_.setOutputFileName(path);
+    printer_.setResolution(dotsPerInch);
+    printer_.setPageLayout(layout);
     name_ = QStringLiteral("PDF file");
 }
 

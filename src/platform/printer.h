@@ -81,6 +81,11 @@ public:
     void KillDoc();
 
     QString DeviceName() const;
+    // The job's name in the printer's queue.
+    void setDocName(const QString& name) { printer_.setDocName(name); }
+    // The sheet and its printable area as the printer has them, for a printer of the same
+    // layout.
+    QPageLayout pageLayout() const { return printer_.pageLayout(); }
     // Set once the job could not start or the printer refused it; the job is then cancelled,
     // later output is ignored, and failure() says why in a sentence for the user.
     bool failed() const { return !failure_.isEmpty(); }
@@ -140,6 +145,8 @@ class PdfPrinter : public Printer {
 public:
     PdfPrinter(const QString& path, QPageSize::PageSizeId size = QPageSize::A4,
                double offsetInches = 0, int dotsPerInch = 600);
+    // The sheet and printable area of another printer.
+    PdfPrinter(const QString& path, const QPageLayout& layout, int dotsPerInch = 600);
     QString path() const { return path_; }
 
 private:

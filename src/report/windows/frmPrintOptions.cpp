@@ -202,6 +202,7 @@ void frmPrintOptions::cmdPrint_Click() {
     const std::vector<PrintedPage> pages = directPrint(choice, header, files);
 
     std::unique_ptr<platform::Printer> printer = platform::openPrinter(session.services);
+    printer->setDocName("Corvane Data");
     // Every job starts in portrait, whatever the last one chose.
     printer->setOrientation(platform::vbPRORPortrait);
     printer->setScaleMode(platform::vbMillimeters);

@@ -13,6 +13,7 @@ void PrintReportDoc(app::Forms& forms, long left, long top, long right, long bot
     report::frmReport& report = forms.frmReport();
     std::unique_ptr<platform::Printer> printer =
         platform::openPrinter(forms.frmReport().session.services);
+    printer->setDocName("Corvane Report");
     printer->Print(" ");
     printer->setScaleMode(platform::vbTwips);
     const long offX = roundHalfEven(printer->PhysicalOffsetX() * printer->TwipsPerPixelX());
