@@ -14,6 +14,10 @@
 //   txtCVResults = CV.txt
 //   writeFinalStationFile(folder, N, table)              (BM.tmp, final BM.txt)
 //
+// Every step that writes reports a working file it could not write (a full disk, a read-only
+// folder, a folder in the file's place) with writeFailureMessage; the run stops there, leaving
+// the files of the later steps as they were.
+//
 // No function shows anything or touches a window.
 #include <filesystem>
 #include <functional>
@@ -41,6 +45,10 @@ int sectionsSetting(std::string_view divisionText);
 // the text is not a number (checkInputs refuses such a text first).
 std::optional<double> searchTolerance(std::string_view placesText);
 
+// Threads the long steps (stations, maximum search, final station file) may use: 0 one per core
+// (the default), 1 a single thread. Every file is the same whatever the number.
+void setThreads(int n);
+
 // Message-box title and style (exclamation, OK) for the message of checkInputs and for a table
 // that did not converge.
 inline constexpr const char* InputCheckTitle = "Corvane";
@@ -49,16 +57,24 @@ inline constexpr int InputCheckStyle = 48;
 // Run after the structure checks passed and before the first step that writes a file. Reads
 // Member.txt, Point.txt and UDL.txt (nothing is written). Returns one message naming the first
 // member, load or setting the analysis cannot use (E, I or L zero or less, a distributed load of
-// width zero or less, a load lying off its member, N below 1, a decimal-places text that is no
-// number), or nullopt when the run may go on. Loads that carry nothing are never refused.
+// width zero or less, a load lying off its member, a value of a member or load above 1e30 in
+// size or an E, I, L or width below 1e-30, N below 1 or above 100,000, a decimal-places text
+// that is no number), or nullopt when the run may go on. Loads that carry nothing are never
+// refused.
 std::optional<std::string> checkInputs(const std::filesystem::path& folder,
                                        std::string_view divisionText, std::string_view placesText);
+
+// The message that stops the run when a working file could not be written, naming the file.
+std::string writeFailureMessage(const std::string& fileName, const std::string& reason);
 
 // Step 4: rewrites Point.txt and UDL.txt in their normal form (zero loads dropped, grouped by
 // member, a "Zero Load" record for a member without loads of a kind), leaving Point.tmp and
 // UDL.tmp with the same text. Returns M, the number of Member.txt records. The window then
 // refills frmPoint's and frmUDL's lists from the rewritten files and hides frmUDL, then frmPoint.
-int rewriteLoadFiles(const std::filesystem::path& folder);
+// A file that cannot be written sets *failure (when given); Point.txt and UDL.txt are replaced
+// whole or not at all, so a failure never loses a load.
+int rewriteLoadFiles(const std::filesystem::path& folder,
+                     std::optional<std::string>* failure = nullptr);
 
 // Progress of the run for PBAnalysis, 0 to 100 (may be fractional: round for the bar).
 using Progress = std::function<void(double)>;
@@ -66,7 +82,8 @@ using Progress = std::function<void(double)>;
 // The tables handed from the Hardy Cross table to the evaluation, indexed as FindMxSx takes them
 // (index 0 unused): JointType[1..J], MemberLength[1..M], EndMoment[1..2M] (the "Final" row).
 struct HardyCrossResult {
-    bool converged = false; // false only when the cycle limit stopped the balancing
+    bool converged = false; // false when the cycle limit stopped the balancing or CV.txt failed
+    std::optional<std::string> writeFailure; // CV.txt could not be written
     int JointCount = 0;
     int cycles = 0;
     std::vector<int> JointType;
@@ -84,7 +101,8 @@ inline constexpr const char* NotConvergedMessage =
 // Step 6: reads Joint.txt, Member.txt, UDL.txt and Point.txt (normal form) and writes CV.txt
 // afresh: JOINT, D.Fac, F.E.M, Bal.., the C.Ovr/Bal.. cycles, Final (no line end after it).
 // Calls progress(50) on convergence, before the Final row. When the cycle limit is reached the
-// result is not converged, CV.txt keeps what it held before the run and the run must stop.
+// result is not converged, CV.txt keeps what it held before the run and the run must stop; so
+// must it when CV.txt could not be written (writeFailure).
 HardyCrossResult writeHardyCrossTable(const std::filesystem::path& folder,
                                       const Progress& progress = {});
 
@@ -93,24 +111,26 @@ HardyCrossResult writeHardyCrossTable(const std::filesystem::path& folder,
 // UDLBM.txt, PointBM.txt and the stage-1 BM.txt for every member; mode "Y" writes UDLBMMAX.txt and
 // PointBMMAX.txt for member SpanNumber at x = PointX. MomentAtPoint and ShearAtPoint get the
 // combined M and S in "0.00E+00" (mode "N": those of the last station). StationMoment and
-// StationShear are resized as needed.
-void findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber, double PointX,
-              std::string& MomentAtPoint, std::string& ShearAtPoint,
-              std::string_view EvaluationMode, std::vector<double>& StationMoment,
-              std::vector<double>& StationShear, const std::vector<double>& MemberLength,
-              const std::vector<double>& EndMoment, const std::vector<int>& JointType,
-              int JointCount);
+// StationShear are resized as needed. Returns the message of a file it could not write.
+std::optional<std::string>
+findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber, double PointX,
+         std::string& MomentAtPoint, std::string& ShearAtPoint, std::string_view EvaluationMode,
+         std::vector<double>& StationMoment, std::vector<double>& StationShear,
+         const std::vector<double>& MemberLength, const std::vector<double>& EndMoment,
+         const std::vector<int>& JointType, int JointCount);
 
 // Step 8, after findMxSx in mode "N": searches every span of the stage-1 BM.txt for its maximum
 // moment, writes BMMax.txt afresh (one MaxMomentRecord per span) and leaves UDLBMMAX.txt and
 // PointBMMAX.txt holding the last point evaluated. Calls progress(50 + 50 i / M) after each
-// station walked in span i.
-void searchMaxima(const std::filesystem::path& folder, int sections, double tolerance,
-                  const HardyCrossResult& table, const Progress& progress = {});
+// station walked in span i. Returns the message of a file it could not write.
+std::optional<std::string> searchMaxima(const std::filesystem::path& folder, int sections,
+                                        double tolerance, const HardyCrossResult& table,
+                                        const Progress& progress = {});
 
 // Step 10: rewrites BM.txt in its final form through BM.tmp (each span's maximum line inserted
-// among its stations in order of x); BM.tmp stays with the same text.
-void writeFinalStationFile(const std::filesystem::path& folder, int sections,
-                           const HardyCrossResult& table);
+// among its stations in order of x); BM.tmp stays with the same text. Returns the message of a
+// file it could not write.
+std::optional<std::string> writeFinalStationFile(const std::filesystem::path& folder, int sections,
+                                                 const HardyCrossResult& table);
 
 } // namespace corvane::analysis

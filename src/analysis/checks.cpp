@@ -97,11 +97,32 @@ const char* const PleaseCorrect = ". Please correct it before analysing.";
 const char* const PleaseCorrectOptions =
     ". Please correct it in the Plotting Options before analysing.";
 
+// Magnitudes beyond these would overflow or underflow the table: its terms multiply up to six
+// lengths and loads (x^5 of a distributed load, P a b^2, w L^2 over L^2), and 1e30^6 and
+// 1e-30^5 stay well inside a double; the balancing halves its moments each cycle, so from at
+// most 1e90 it reaches the 0.01 of convergence well within the cycle limit.
+constexpr double Largest = 1e30, Smallest = 1e-30;
+bool tooLarge(double v) {
+    return !(std::fabs(v) <= Largest);
+}
+bool tooSmall(double v) {
+    return v != 0 && std::fabs(v) < Smallest;
+}
+// Most sections a member may be divided into; more would only hold the run up for hours and
+// fill the disk.
+constexpr int MostSections = 100000;
+
 std::string memberMessage(int i, const std::string& what, const std::string& shown) {
     return "Member " + std::to_string(i) + " has " + what + " (" + shown + ")" + PleaseCorrect;
 }
 
 } // namespace
+
+std::string writeFailureMessage(const std::string& fileName, const std::string& reason) {
+    return "The analysis could not write " + fileName + " in the working folder (" + reason +
+           ") and has stopped. Please make room on the disk or allow writing there, then "
+           "analyse again.";
+}
 
 std::optional<double> searchTolerance(std::string_view placesText) {
     if (!isStrictNumber(placesText))
@@ -134,6 +155,9 @@ std::optional<std::string> checkInputs(const std::filesystem::path& folder,
             !(K > 0))
             return memberMessage(i, "a stiffness E*I/L out of the range of numbers",
                                  "E = " + r.E + ", I = " + r.I + ", L = " + r.L);
+        if (tooLarge(E) || tooLarge(I) || tooLarge(L) || tooSmall(E) || tooSmall(I) || tooSmall(L))
+            return memberMessage(i, "a value out of the range of numbers",
+                                 "E = " + r.E + ", I = " + r.I + ", L = " + r.L);
         members[k].length = L;
     }
     const int count = static_cast<int>(members.size());
@@ -152,7 +176,7 @@ std::optional<std::string> checkInputs(const std::filesystem::path& folder,
             continue;
         std::string load = "Point load " + std::to_string(n) + " on member " + std::to_string(i);
         double a = wf::val(aText), L = members[i - 1].length;
-        if (!std::isfinite(P) || !std::isfinite(a))
+        if (tooLarge(P) || tooLarge(a))
             return load + " has a value out of the range of numbers (a = " + aText +
                    ", P = " + PText + ")" + PleaseCorrect;
         if (a < 0 || beyond(a, L))
@@ -172,7 +196,7 @@ std::optional<std::string> checkInputs(const std::filesystem::path& folder,
         std::string load =
             "Distributed load " + std::to_string(n) + " on member " + std::to_string(i);
         double a = wf::val(aText), b = wf::val(bText), L = members[i - 1].length;
-        if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(w1) || !std::isfinite(w2))
+        if (tooLarge(a) || tooLarge(b) || tooLarge(w1) || tooLarge(w2) || tooSmall(b))
             return load + " has a value out of the range of numbers (a = " + aText +
                    ", b = " + bText + ", w1 = " + w1Text + ", w2 = " + w2Text + ")" + PleaseCorrect;
         if (!(b > 0))
@@ -186,7 +210,7 @@ std::optional<std::string> checkInputs(const std::filesystem::path& folder,
     if (N < 1)
         return "The beam must be divided into at least 1 section (Divide Beam To " +
                trimmedText(divisionText) + " Sections)" + PleaseCorrectOptions;
-    if (N == std::numeric_limits<int>::max())
+    if (N > MostSections)
         return "The beam cannot be divided into so many sections (Divide Beam To " +
                trimmedText(divisionText) + " Sections)" + PleaseCorrectOptions;
     if (!searchTolerance(placesText))

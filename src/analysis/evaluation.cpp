@@ -1,5 +1,6 @@
 #include "analysis/analysis.h"
 #include "analysis/internal.h"
+#include "analysis/parallel.h"
 
 #include "workfiles/files.h"
 #include "workfiles/names.h"
@@ -93,46 +94,14 @@ void appendEvaluationLine(std::string& out, double x, double M, double S) {
 
 } // namespace detail
 
-void findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber, double PointX,
-              std::string& MomentAtPoint, std::string& ShearAtPoint,
-              std::string_view EvaluationMode, std::vector<double>& StationMoment,
-              std::vector<double>& StationShear, const std::vector<double>& MemberLength,
-              const std::vector<double>& EndMoment, const std::vector<int>& JointType,
-              int JointCount) {
-    HardyCrossResult t;
-    t.JointCount = JointCount;
-    t.JointType = JointType;
-    t.MemberLength = MemberLength;
-    t.EndMoment = EndMoment;
-    const int members = JointCount > 0 ? JointCount - 1 : 0;
-    const detail::Loads loads = detail::readLoads(folder, members);
+namespace {
 
-    if (EvaluationMode != "N") {
-        // One point of one member.
-        detail::Sums u, p;
-        if (detail::memberIndex(SpanNumber, members)) {
-            detail::contributionsAt(loads, SpanNumber, detail::memberContext(t, SpanNumber), PointX,
-                                    u, p);
-        }
-        std::string uLine, pLine;
-        detail::appendEvaluationLine(uLine, PointX, u.M, u.S);
-        detail::appendEvaluationLine(pLine, PointX, p.M, p.S);
-        wf::writeAll(folder / wf::names::UDLBMMAX, uLine);
-        wf::writeAll(folder / wf::names::PointBMMAX, pLine);
-        MomentAtPoint = detail::combinedText(u.M, p.M);
-        ShearAtPoint = detail::combinedText(u.S, p.S);
-        return;
-    }
-
-    const int N = sections;
-    StationMoment.assign(N + 1, 0.0);
-    StationShear.assign(N + 1, 0.0);
-    std::vector<double> pointM(N + 1), pointS(N + 1);
-    detail::OutFile udlOut(folder / wf::names::UDLBM);
-    detail::OutFile pointOut(folder / wf::names::PointBM);
-    detail::OutFile bmOut(folder / wf::names::BM);
-    int span = 1;
-    double lastM = 0, lastS = 0;
+// The stations of spans first..last: their lines of UDLBM.txt, PointBM.txt and the stage-1
+// BM.txt, and the combined M and S of the last station.
+void evaluateSpans(const detail::Loads& loads, const HardyCrossResult& t, int N, int first,
+                   int last, std::string& udlText, std::string& pointText, std::string& bmText,
+                   double& lastM, double& lastS) {
+    std::vector<double> udlM(N + 1), udlS(N + 1), pointM(N + 1), pointS(N + 1);
     detail::FifteenMemo memo[4];
     auto line = [](std::string& out, const detail::Fifteen& x, const detail::Fifteen& m,
                    const detail::Fifteen& s) {
@@ -166,7 +135,10 @@ void findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber,
             x[k] = detail::fifteenText(k * step);
         return x;
     };
-    for (int i = 1; i <= members; ++i) {
+    // Every member's first station lies at x = 0 and no other does (L > 0, N >= 1), so the
+    // headers' count is the member's number.
+    int span = first;
+    for (int i = first; i <= last; ++i) {
         const detail::MemberContext c = detail::memberContext(t, i);
         const double step = c.L / N;
         const std::vector<detail::Fifteen>& xs = abscissaeOf(step);
@@ -174,21 +146,21 @@ void findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber,
             const double x = k * step;
             detail::Sums u, p;
             detail::contributionsAt(loads, i, c, x, u, p);
-            StationMoment[k] = u.M;
-            StationShear[k] = u.S;
+            udlM[k] = u.M;
+            udlS[k] = u.S;
             pointM[k] = p.M;
             pointS[k] = p.S;
         }
         for (int k = 0; k <= N; ++k) {
             // Each value as the evaluation files hold it; the combination reads them back.
             const detail::Fifteen& x = xs[k];
-            const detail::Fifteen& uM = memo[0](StationMoment[k]);
-            const detail::Fifteen& uS = memo[1](StationShear[k]);
+            const detail::Fifteen& uM = memo[0](udlM[k]);
+            const detail::Fifteen& uS = memo[1](udlS[k]);
             const detail::Fifteen& pM = memo[2](pointM[k]);
             const detail::Fifteen& pS = memo[3](pointS[k]);
-            line(udlOut.buffer(), x, uM, uS);
-            line(pointOut.buffer(), x, pM, pS);
-            std::string& s = bmOut.buffer();
+            line(udlText, x, uM, uS);
+            line(pointText, x, pM, pS);
+            std::string& s = bmText;
             if (x.value == 0) {
                 s += "Span";
                 detail::appendListForm(s, span);
@@ -204,14 +176,79 @@ void findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber,
             detail::appendRounded(s, lastS);
             s += wf::CRLF;
         }
-        udlOut.maybeFlush();
-        pointOut.maybeFlush();
-        bmOut.maybeFlush();
     }
+}
+
+} // namespace
+
+std::optional<std::string>
+findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber, double PointX,
+         std::string& MomentAtPoint, std::string& ShearAtPoint, std::string_view EvaluationMode,
+         std::vector<double>& StationMoment, std::vector<double>& StationShear,
+         const std::vector<double>& MemberLength, const std::vector<double>& EndMoment,
+         const std::vector<int>& JointType, int JointCount) {
+    HardyCrossResult t;
+    t.JointCount = JointCount;
+    t.JointType = JointType;
+    t.MemberLength = MemberLength;
+    t.EndMoment = EndMoment;
+    const int members = JointCount > 0 ? JointCount - 1 : 0;
+    const detail::Loads loads = detail::readLoads(folder, members);
+
+    if (EvaluationMode != "N") {
+        // One point of one member.
+        detail::Sums u, p;
+        if (detail::memberIndex(SpanNumber, members)) {
+            detail::contributionsAt(loads, SpanNumber, detail::memberContext(t, SpanNumber), PointX,
+                                    u, p);
+        }
+        std::string uLine, pLine;
+        detail::appendEvaluationLine(uLine, PointX, u.M, u.S);
+        detail::appendEvaluationLine(pLine, PointX, p.M, p.S);
+        MomentAtPoint = detail::combinedText(u.M, p.M);
+        ShearAtPoint = detail::combinedText(u.S, p.S);
+        if (auto problem = detail::writeWhole(folder / wf::names::UDLBMMAX, uLine))
+            return problem;
+        return detail::writeWhole(folder / wf::names::PointBMMAX, pLine);
+    }
+
+    const int N = sections;
+    StationMoment.assign(N + 1, 0.0);
+    StationShear.assign(N + 1, 0.0);
+    detail::BackgroundFile udlOut(folder / wf::names::UDLBM);
+    detail::BackgroundFile pointOut(folder / wf::names::PointBM);
+    detail::BackgroundFile bmOut(folder / wf::names::BM);
+    double lastM = 0, lastS = 0;
+    struct Chunk {
+        std::string udl, point, bm;
+        double lastM = 0, lastS = 0;
+    };
+    auto make = [&](int first, int last, Chunk& out) {
+        // Room for lines of the usual length, so that the texts seldom move while they grow.
+        const std::size_t stations = static_cast<std::size_t>(last - first + 1) * (N + 1);
+        out.udl.reserve(stations * 64);
+        out.point.reserve(stations * 64);
+        out.bm.reserve(stations * 40);
+        evaluateSpans(loads, t, N, first, last, out.udl, out.point, out.bm, out.lastM, out.lastS);
+    };
+    auto take = [&](Chunk& c) {
+        udlOut.write(std::move(c.udl));
+        pointOut.write(std::move(c.point));
+        bmOut.write(std::move(c.bm));
+        lastM = c.lastM;
+        lastS = c.lastS;
+    };
+    detail::inSpanOrder<Chunk>(members, make, take);
     if (members > 0) {
         MomentAtPoint = detail::formatE(lastM);
         ShearAtPoint = detail::formatE(lastS);
     }
+    auto problem = udlOut.finish();
+    if (auto p = pointOut.finish(); !problem)
+        problem = p;
+    if (auto p = bmOut.finish(); !problem)
+        problem = p;
+    return problem;
 }
 
 } // namespace corvane::analysis

@@ -1,10 +1,13 @@
 #include "analysis/analysis.h"
 #include "analysis/internal.h"
+#include "analysis/parallel.h"
 
 #include "workfiles/fields.h"
 #include "workfiles/files.h"
 #include "workfiles/names.h"
 #include "workfiles/numbers.h"
+
+#include <algorithm>
 
 namespace corvane::analysis {
 namespace wf = workfiles;
@@ -194,14 +197,14 @@ HardyCrossResult writeHardyCrossTable(const std::filesystem::path& folder,
         return result;
 
     const int ends = 2 * b.M;
-    detail::OutFile out(folder / wf::names::CV);
-    std::string& s = out.buffer();
+    detail::BackgroundFile out(folder / wf::names::CV);
+    std::string s;
     s += "JOINT";
     s += Gap;
     for (int i = 1; i <= b.M; ++i) {
-        s += wf::formatNine(i);
+        detail::appendNine(s, i);
         s += Gap;
-        s += wf::formatNine(i + 1);
+        detail::appendNine(s, i + 1);
         s += Gap;
     }
     s += wf::CRLF;
@@ -213,18 +216,38 @@ HardyCrossResult writeHardyCrossTable(const std::filesystem::path& folder,
         s += wf::formatPercent(b.DFR[i]);
         s += Gap;
     }
-    auto row = [&](const char* label, const std::vector<double>& v) {
-        s += wf::CRLF;
-        s += label;
-        s += Gap;
-        for (int e = 1; e <= ends; ++e) {
-            detail::appendFormatSignedE(s, v[e]);
-            s += Gap;
-        }
-        out.maybeFlush();
+    out.write(std::move(s));
+    // The moment rows, kept from the balancing and made into text several at once.
+    struct Row {
+        const char* label;
+        std::vector<double> values;
     };
-    cycles = balance(b, TOT, row, progress);
-    out.close();
+    std::vector<Row> rows;
+    rows.reserve(static_cast<std::size_t>(2 * cycles + 3));
+    auto keep = [&rows](const char* label, const std::vector<double>& v) {
+        rows.push_back({label, v});
+    };
+    cycles = balance(b, TOT, keep, progress);
+    auto make = [&](int first, int last, std::string& text) {
+        text.reserve(static_cast<std::size_t>(last - first + 1) * (ends + 1) * 14);
+        for (int r = first; r <= last; ++r) {
+            const Row& row = rows[r - 1];
+            text += wf::CRLF;
+            text += row.label;
+            text += Gap;
+            for (int e = 1; e <= ends; ++e) {
+                detail::appendFormatSignedE(text, row.values[e]);
+                text += Gap;
+            }
+        }
+    };
+    auto take = [&out](std::string& text) { out.write(std::move(text)); };
+    // A chunk of rows is worth a thread from about 10,000 cells on.
+    const int rowsPerChunk = std::max(1, 10000 / std::max(ends, 1));
+    detail::inSpanOrder<std::string>(static_cast<int>(rows.size()), make, take, {}, rowsPerChunk);
+    result.writeFailure = out.finish();
+    if (result.writeFailure)
+        return result;
 
     result.converged = true;
     result.cycles = cycles;

@@ -5,9 +5,15 @@
 #include "workfiles/fields.h"
 
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace corvane::analysis::detail {
@@ -32,8 +38,8 @@ struct Loads {
 };
 Loads readLoads(const std::filesystem::path& folder, int members);
 
-using workfiles::Record;
 using workfiles::readRecords;
+using workfiles::Record;
 
 // Index of member m (1..members) when `value` is that whole number, else 0.
 int memberIndex(double value, int members);
@@ -120,14 +126,53 @@ public:
         if (buf_.size() > (1u << 20))
             flush();
     }
+    // False when the file could not be opened or a write failed (a full disk); error() then
+    // says why.
+    // A large text written as it is, after what the buffer holds.
+    void write(std::string_view s);
     bool close();
+    const std::string& error() const { return error_; }
 
 private:
     void flush();
+    void failed();
     std::FILE* f_ = nullptr;
     std::string buf_;
     bool ok_ = true;
+    std::string error_;
 };
+
+// A file written on a thread of its own from the texts handed to it, in order, so that the
+// copying into the file system overlaps the making of the next text (several files at once).
+// With one thread set (setThreads(1)) the texts are written at once instead.
+class BackgroundFile {
+public:
+    explicit BackgroundFile(const std::filesystem::path& path);
+    ~BackgroundFile();
+    BackgroundFile(const BackgroundFile&) = delete;
+    BackgroundFile& operator=(const BackgroundFile&) = delete;
+    void write(std::string&& text);
+    // A text that another file gets as well.
+    void write(std::shared_ptr<const std::string> text);
+    // Waits for the last write; the message that stops the run when a write failed.
+    std::optional<std::string> finish();
+
+private:
+    void run();
+    std::filesystem::path path_;
+    std::unique_ptr<OutFile> file_;
+    std::thread thread_;
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::deque<std::shared_ptr<const std::string>> queue_;
+    bool closing_ = false;
+    bool finished_ = false;
+};
+
+// The file written afresh with the text; the message that stops the run when it fails.
+std::optional<std::string> writeWhole(const std::filesystem::path& path, std::string_view text);
+// Closes the file; the message that stops the run when a write failed.
+std::optional<std::string> closeChecked(OutFile& file, const std::filesystem::path& path);
 
 // Number texts appended to a buffer, identical to the forms of workfiles/numbers.h.
 void appendBlankSigned(std::string& out, double value);
@@ -135,5 +180,7 @@ void appendListForm(std::string& out, double value);
 void appendFormatE(std::string& out, double value);
 void appendFormatSignedE(std::string& out, double value);
 std::string formatE(double value);
+// The "000000000" pattern of a whole number from 0 on.
+void appendNine(std::string& out, int value);
 
 } // namespace corvane::analysis::detail

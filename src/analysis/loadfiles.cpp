@@ -7,6 +7,7 @@
 #include "workfiles/numbers.h"
 
 #include <cmath>
+#include <utility>
 
 namespace corvane::analysis {
 namespace wf = workfiles;
@@ -64,12 +65,28 @@ namespace {
 using detail::readRecords;
 using detail::Record;
 
+// A record line as workfiles::recordLine makes it (fields joined by ",", the last one quoted),
+// appended in place; `first` stands for the first field when given.
+void appendRecordLine(std::string& out, const Record& r, const std::string* first = nullptr) {
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (i)
+            out += ',';
+        const std::string& f = i == 0 && first ? *first : r[i];
+        if (i + 1 == r.size()) {
+            out += '"';
+            out += f;
+            out += '"';
+        } else {
+            out += f;
+        }
+    }
+    out += wf::CRLF;
+}
+
 std::string recordText(const std::vector<Record>& records) {
     std::string out;
-    for (const Record& r : records) {
-        out += wf::recordLine(r);
-        out += wf::CRLF;
-    }
+    for (const Record& r : records)
+        appendRecordLine(out, r);
     return out;
 }
 
@@ -96,12 +113,8 @@ std::string normalForm(const std::string& original, int fields, int members,
             out += wf::CRLF;
             continue;
         }
-        for (const Record* r : of[m]) {
-            Record line = *r;
-            line[0] = number;
-            out += wf::recordLine(line);
-            out += wf::CRLF;
-        }
+        for (const Record* r : of[m])
+            appendRecordLine(out, *r, &number);
     }
     return out;
 }
@@ -115,7 +128,7 @@ bool distributedIsZero(const Record& r) {
 
 } // namespace
 
-int rewriteLoadFiles(const std::filesystem::path& folder) {
+int rewriteLoadFiles(const std::filesystem::path& folder, std::optional<std::string>* failure) {
     const auto point = folder / wf::names::Point, udl = folder / wf::names::UDL;
     const auto pointTmp = folder / wf::names::PointTmp, udlTmp = folder / wf::names::UDLTmp;
 
@@ -127,10 +140,19 @@ int rewriteLoadFiles(const std::filesystem::path& folder) {
     std::string udlText =
         normalForm(wf::readAll(udl), 6, members, distributedIsZero, ",0,1,0,0,Zero Load");
 
-    wf::writeAll(pointTmp, pointText);
-    wf::writeAll(udlTmp, udlText);
-    wf::duplicateFile(pointTmp, point);
-    wf::duplicateFile(udlTmp, udl);
+    // The scratch copies first, then the load files through a file beside them renamed into
+    // place (as copying the scratch copy over them would), so a full disk never leaves a load
+    // file cut short.
+    std::optional<std::string> problem = detail::writeWhole(pointTmp, pointText);
+    if (!problem)
+        problem = detail::writeWhole(udlTmp, udlText);
+    for (const auto& [path, text] : {std::pair{point, &pointText}, std::pair{udl, &udlText}}) {
+        std::string reason;
+        if (!problem && !wf::writeReplacing(path, *text, &reason))
+            problem = writeFailureMessage(path.filename().string(), reason);
+    }
+    if (failure)
+        *failure = problem;
     return members;
 }
 

@@ -1,5 +1,6 @@
 #include "analysis/analysis.h"
 #include "analysis/internal.h"
+#include "analysis/parallel.h"
 
 #include "workfiles/fields.h"
 #include "workfiles/files.h"
@@ -7,6 +8,8 @@
 #include "workfiles/numbers.h"
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 
 namespace corvane::analysis {
 namespace wf = workfiles;
@@ -59,10 +62,11 @@ private:
     detail::MemberContext c_;
 };
 
-// Reads the stage-1 station file line by line; past its end every line is empty.
+// Reads the stage-1 station file line by line from a place in it; past its end every line is
+// empty.
 class Lines {
 public:
-    explicit Lines(std::string text) : text_(std::move(text)) {}
+    explicit Lines(std::string_view text, std::size_t pos = 0) : text_(text), pos_(pos) {}
     std::string_view next() {
         const std::size_t n = text_.size();
         std::size_t start = pos_;
@@ -75,11 +79,49 @@ public:
             ++pos_;
         return line;
     }
+    std::size_t position() const { return pos_; }
 
 private:
-    std::string text_;
+    std::string_view text_;
     std::size_t pos_ = 0;
 };
+
+// Where each block of `linesPerBlock` lines starts, for `blocks` blocks and the end: the place
+// Lines reaches after reading that many lines.
+std::vector<std::size_t> blockStarts(std::string_view text, long long linesPerBlock, int blocks) {
+    std::vector<std::size_t> starts(static_cast<std::size_t>(blocks) + 1, text.size());
+    // A line ends at each LF, found fast, unless a CR stands alone somewhere (the run writes
+    // CR LF only): then the line reader decides.
+    bool crlfOnly = true;
+    for (const char *p = text.data(), *e = p + text.size();
+         (p = static_cast<const char*>(std::memchr(p, '\r', e - p))); ++p)
+        if (p + 1 == e || p[1] != '\n') {
+            crlfOnly = false;
+            break;
+        }
+    if (crlfOnly) {
+        const char* p = text.data();
+        const char* const e = p + text.size();
+        long long line = 0;
+        int b = 0;
+        starts[0] = 0;
+        while (b < blocks && p < e) {
+            const char* nl = static_cast<const char*>(std::memchr(p, '\n', e - p));
+            p = nl ? nl + 1 : e;
+            if (++line % linesPerBlock == 0)
+                starts[++b] = static_cast<std::size_t>(p - text.data());
+        }
+        return starts;
+    }
+    Lines lines(text);
+    starts[0] = 0;
+    for (int b = 1; b <= blocks; ++b) {
+        for (long long k = 0; k < linesPerBlock; ++k)
+            lines.next();
+        starts[b] = lines.position();
+    }
+    return starts;
+}
 
 struct Station {
     double x = 0, M = 0, S = 0;
@@ -106,15 +148,13 @@ int memberCount(const HardyCrossResult& t) {
 
 } // namespace
 
-void searchMaxima(const std::filesystem::path& folder, int sections, double tolerance,
-                  const HardyCrossResult& table, const Progress& progress) {
-    const int M = memberCount(table), N = sections;
-    const detail::Loads loads = detail::readLoads(folder, M);
-    Evaluator ev(table, loads);
-    Lines stage1(detail::readFile(folder / wf::names::BM));
-    std::string out;
+namespace {
 
-    for (int i = 1; i <= M; ++i) {
+// The search over spans first..last, their stage-1 lines read from `stage1`: the spans'
+// MaxMomentRecords appended to `out`, the last evaluation kept in `ev`.
+void searchSpans(int first, int last, int N, double tolerance, Evaluator& ev, Lines& stage1,
+                 std::string& out, const Progress& progress, int M) {
+    for (int i = first; i <= last; ++i) {
         ev.member(i);
         const double L = ev.context().L;
         Evaluation c = ev.at(0);
@@ -183,44 +223,102 @@ void searchMaxima(const std::filesystem::path& folder, int sections, double tole
         out += c.Stext;
         out += wf::CRLF;
     }
-    wf::writeAll(folder / wf::names::BMMax, out);
-
-    if (ev.evaluated) {
-        std::string u, p;
-        detail::appendEvaluationLine(u, ev.last.x, ev.last.u.M, ev.last.u.S);
-        detail::appendEvaluationLine(p, ev.last.x, ev.last.p.M, ev.last.p.S);
-        wf::writeAll(folder / wf::names::UDLBMMAX, u);
-        wf::writeAll(folder / wf::names::PointBMMAX, p);
-    }
 }
 
-void writeFinalStationFile(const std::filesystem::path& folder, int sections,
-                           const HardyCrossResult& table) {
+} // namespace
+
+std::optional<std::string> searchMaxima(const std::filesystem::path& folder, int sections,
+                                        double tolerance, const HardyCrossResult& table,
+                                        const Progress& progress) {
     const int M = memberCount(table), N = sections;
-    Lines stage1(detail::readFile(folder / wf::names::BM));
-    wf::FieldReader maxima = wf::FieldReader::fromFile(folder / wf::names::BMMax);
+    const detail::Loads loads = detail::readLoads(folder, M);
+    const std::string text = detail::readFile(folder / wf::names::BM);
+    const int threads = detail::threadCount();
+    std::string out;
+    Evaluator last(table, loads);
+
+    if (detail::chunkCount(M, threads) == 1) {
+        // One thread: the bar moves after every station, as the search walks them.
+        Lines stage1(text);
+        searchSpans(1, M, N, tolerance, last, stage1, out, progress, M);
+    } else {
+        const std::vector<std::size_t> starts = blockStarts(text, N + 2LL, M);
+        struct Chunk {
+            std::string out;
+            Evaluation last;
+            bool evaluated = false;
+        };
+        auto make = [&](int first, int lastSpan, Chunk& c) {
+            Evaluator ev(table, loads);
+            Lines stage1(text, starts[first - 1]);
+            searchSpans(first, lastSpan, N, tolerance, ev, stage1, c.out, {}, M);
+            c.last = ev.last;
+            c.evaluated = ev.evaluated;
+        };
+        auto take = [&](Chunk& c) {
+            out += c.out;
+            if (c.evaluated) {
+                last.last = c.last;
+                last.evaluated = true;
+            }
+        };
+        auto tick = [&](int spans) {
+            if (progress)
+                progress(50.0 + 50.0 * spans / M);
+        };
+        detail::inSpanOrder<Chunk>(M, make, take, tick);
+        if (progress && M > 0)
+            progress(100);
+    }
+
+    if (auto problem = detail::writeWhole(folder / wf::names::BMMax, out))
+        return problem;
+
+    if (last.evaluated) {
+        std::string u, p;
+        detail::appendEvaluationLine(u, last.last.x, last.last.u.M, last.last.u.S);
+        detail::appendEvaluationLine(p, last.last.x, last.last.p.M, last.last.p.S);
+        if (auto problem = detail::writeWhole(folder / wf::names::UDLBMMAX, u))
+            return problem;
+        return detail::writeWhole(folder / wf::names::PointBMMAX, p);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> writeFinalStationFile(const std::filesystem::path& folder, int sections,
+                                                 const HardyCrossResult& table) {
+    const int M = memberCount(table), N = sections;
+    const std::string text = detail::readFile(folder / wf::names::BM);
+    struct Maximum {
+        double x = 0, M = 0, S = 0;
+    };
+    std::vector<Maximum> maxima(static_cast<std::size_t>(M) + 1);
+    {
+        wf::FieldReader r = wf::FieldReader::fromFile(folder / wf::names::BMMax);
+        for (int i = 1; i <= M; ++i) {
+            r.field();
+            maxima[i].x = wf::val(r.field());
+            maxima[i].M = wf::val(r.field());
+            maxima[i].S = wf::val(r.field());
+        }
+    }
     // BM.tmp is written and then copied over BM.txt: both get the same bytes, written at once.
-    detail::OutFile tmp(folder / wf::names::BMTmp);
-    detail::OutFile bm(folder / wf::names::BM);
-    std::string s;
-    for (int i = 1; i <= M; ++i) {
-        s.clear();
+    detail::BackgroundFile tmp(folder / wf::names::BMTmp);
+    detail::BackgroundFile bm(folder / wf::names::BM);
+    auto block = [&](int i, Lines& stage1, std::string& s) {
         s += stage1.next();
         s += wf::CRLF;
-        maxima.field();
-        const double xMax = wf::val(maxima.field());
-        const double mMax = wf::val(maxima.field());
-        const double sMax = wf::val(maxima.field());
+        const Maximum& m = maxima[i];
         bool written = false;
         for (int k = 0; k <= N; ++k) {
             std::string_view line = stage1.next();
             // Before the last station at the latest, so that every block keeps N + 2 lines.
-            if (!written && (xMax <= station(line, FieldX).x || k == N)) {
-                detail::appendFormatE(s, xMax);
+            if (!written && (m.x <= station(line, FieldX).x || k == N)) {
+                detail::appendFormatE(s, m.x);
                 s += ',';
-                detail::appendFormatE(s, mMax);
+                detail::appendFormatE(s, m.M);
                 s += ',';
-                detail::appendFormatE(s, sMax);
+                detail::appendFormatE(s, m.S);
                 s += wf::CRLF;
                 written = true;
             }
@@ -234,9 +332,28 @@ void writeFinalStationFile(const std::filesystem::path& folder, int sections,
             }
             s += wf::CRLF;
         }
-        tmp.put(s);
-        bm.put(s);
-    }
+    };
+    const int chunks = detail::chunkCount(M, detail::threadCount());
+    const std::vector<std::size_t> starts =
+        chunks == 1 ? std::vector<std::size_t>{} : blockStarts(text, N + 2LL, M);
+    auto make = [&](int first, int last, std::string& s) {
+        // About as long as the stage-1 lines it is made from, with the maximum lines.
+        if (chunks > 1)
+            s.reserve(starts[last] - starts[first - 1] + 64u * (last - first + 1));
+        Lines stage1(text, chunks == 1 ? 0 : starts[first - 1]);
+        for (int i = first; i <= last; ++i)
+            block(i, stage1, s);
+    };
+    auto take = [&](std::string& s) {
+        auto text = std::make_shared<const std::string>(std::move(s));
+        tmp.write(text);
+        bm.write(std::move(text));
+    };
+    detail::inSpanOrder<std::string>(M, make, take);
+    auto problem = tmp.finish();
+    if (auto p = bm.finish(); !problem)
+        problem = p;
+    return problem;
 }
 
 } // namespace corvane::analysis

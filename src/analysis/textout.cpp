@@ -1,12 +1,18 @@
 #include "analysis/internal.h"
+#include "analysis/parallel.h"
 
 #include "workfiles/numbers.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <system_error>
+#include <thread>
 
 // The number forms of the evaluation and station files are written here a million times per
 // long beam; these build the same bytes as workfiles/numbers.h without its allocations.
@@ -108,13 +114,13 @@ struct Chars {
         return *this;
     }
     void append(const char* s, const char* e) {
-        while (s != e)
-            p[n++] = *s++;
+        std::memcpy(p + n, s, static_cast<std::size_t>(e - s));
+        n += static_cast<int>(e - s);
     }
     void append(const char* s, int count) { append(s, s + count); }
     void append(int count, char c) {
-        for (int i = 0; i < count; ++i)
-            p[n++] = c;
+        std::memset(p + n, c, static_cast<std::size_t>(count));
+        n += count;
     }
 };
 
@@ -227,29 +233,25 @@ constexpr Tens tens;
 // half. The exact binary value is m / 2^s.
 struct Scaled {
     std::uint64_t whole = 0;
-    int half = 0;          // sign of (fraction - 1/2)
-    bool nearHalf = false; // one half lies within a unit in the last place of the value
+    int half = 0; // sign of (fraction - 1/2)
 };
 
 inline void scaleExact(std::uint64_t m, int s, int k, Scaled& r) {
-    Wide twice, den, ulp;
+    Wide twice, den;
     if (k >= 0) {
         const Wide num = static_cast<Wide>(m) * tens.wide[k];
         const Wide q = num >> s;
         r.whole = static_cast<std::uint64_t>(q);
         twice = (num - (q << s)) << 1;
         den = static_cast<Wide>(1) << s;
-        ulp = tens.wide[k];
     } else {
         // Below 2^53 / 100 for the values taken (10^-k <= |value| / 100, 2^s < 2 / |value|).
         const std::uint64_t d = static_cast<std::uint64_t>(tens.wide[-k]) << s;
         r.whole = m / d;
         twice = static_cast<Wide>(m % d) << 1;
         den = d;
-        ulp = 1;
     }
     r.half = twice > den ? 1 : (twice < den ? -1 : 0);
-    r.nearHalf = (twice > den ? twice - den : den - twice) <= 2 * ulp;
 }
 
 // The whole part of |value| x 10^(places - 1 - e10) with e10 the decimal exponent of |value|,
@@ -321,35 +323,43 @@ inline void setDigits(Decimal& d, std::uint64_t q, int places, int e10, bool neg
         --d.n;
 }
 
-// The three-figure rounding of the shortest digits, from the exact value: the two agree unless
-// a half lies within the value's rounding interval, which is left to the digits.
-bool exactThree(double value, Decimal& d) {
-    int e10 = 0;
-    Scaled r;
-    if (!scaleToPlaces(value, 3, e10, r) || r.nearHalf)
-        return false;
-    std::uint64_t q = r.whole + (r.half > 0 ? 1 : 0);
-    if (q == 1000) {
-        q = 100;
-        ++e10;
-    }
-    setDigits(d, q, 3, e10, value < 0);
-    return true;
-}
-
-// The fifteen-figure rounding of the exact value (a tie to even, as to_chars rounds), and the
-// value the text reads as: the fifteen digits over a power of ten up to 10^22, both exact in a
-// double, divide to the correctly rounded value.
-bool exactFifteenValue(double value, std::uint64_t& q, int& e10, double& back) {
+// The fifteen-figure rounding of the exact value (a tie to even, as to_chars rounds): q holds
+// the fifteen digits, e10 the decimal exponent.
+bool exactFifteenDigits(double value, std::uint64_t& q, int& e10) {
     Scaled r;
     if (!scaleToPlaces(value, 15, e10, r) || e10 < -8)
         return false;
     q = r.whole;
     if (r.half > 0 || (r.half == 0 && (q & 1)))
         ++q;
+    return true;
+}
+
+// The fifteen digits and the value the text reads as: the digits over a power of ten up to
+// 10^22, both exact in a double, divide to the correctly rounded value.
+bool exactFifteenValue(double value, std::uint64_t& q, int& e10, double& back) {
+    if (!exactFifteenDigits(value, q, e10))
+        return false;
     back = static_cast<double>(q) / tens.real[14 - e10];
     if (value < 0)
         back = -back;
+    return true;
+}
+
+// Three figures rounded half away from zero from the fifteen digits, not from the exact value:
+// 0.15 x 0.75 is 0.11249999999999999 in binary but .1125 in fifteen digits, and gives 1.13.
+bool exactThree(double value, Decimal& d) {
+    int e10 = 0;
+    std::uint64_t q = 0;
+    if (!exactFifteenDigits(value, q, e10))
+        return false;
+    constexpr std::uint64_t twelve = 1000000000000;
+    std::uint64_t q3 = q / twelve + (q % twelve >= twelve / 2 ? 1 : 0);
+    if (q3 >= 1000) {
+        q3 = 100;
+        ++e10;
+    }
+    setDigits(d, q3, 3, e10, value < 0);
     return true;
 }
 
@@ -373,7 +383,7 @@ void appendScientific3(std::string& out, double value, bool plusSign) {
     }
     Decimal d;
     if (!exactThree(value, d)) {
-        d = shortest(value);
+        d = fifteen(value);
         roundTo(d, 3);
     }
     writeScientific3(out, d, plusSign);
@@ -432,6 +442,8 @@ double readBack(const char* first, const char* last) {
 
 } // namespace
 
+std::atomic<int> threadSetting{0};
+
 OutFile::OutFile(const std::filesystem::path& path) {
     // A new file rather than the old one emptied: the file system writes the blocks of a file
     // emptied and refilled (or renamed over another) to disk at once, which costs more than
@@ -439,7 +451,8 @@ OutFile::OutFile(const std::filesystem::path& path) {
     std::error_code ec;
     std::filesystem::remove(path, ec);
     f_ = std::fopen(path.c_str(), "wb");
-    ok_ = f_ != nullptr;
+    if (!f_)
+        failed();
     buf_.reserve(1u << 21);
 }
 
@@ -447,20 +460,120 @@ OutFile::~OutFile() {
     close();
 }
 
+void OutFile::failed() {
+    if (ok_)
+        error_ = std::error_code(errno, std::generic_category()).message();
+    ok_ = false;
+}
+
 void OutFile::flush() {
-    if (f_ && !buf_.empty() && std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size())
-        ok_ = false;
+    if (f_ && ok_ && !buf_.empty() && std::fwrite(buf_.data(), 1, buf_.size(), f_) != buf_.size())
+        failed();
     buf_.clear();
+}
+
+void OutFile::write(std::string_view s) {
+    if (s.size() < (1u << 16)) {
+        put(s);
+        return;
+    }
+    flush();
+    if (f_ && ok_ && std::fwrite(s.data(), 1, s.size(), f_) != s.size())
+        failed();
+}
+
+BackgroundFile::BackgroundFile(const std::filesystem::path& path) : path_(path) {
+    // Opening removes the old file, which costs as much as writing a large one: that too is
+    // done on the writing thread.
+    if (threadCount() > 1)
+        thread_ = std::thread([this] { run(); });
+    else
+        file_ = std::make_unique<OutFile>(path_);
+}
+
+BackgroundFile::~BackgroundFile() {
+    finish();
+}
+
+void BackgroundFile::write(std::string&& text) {
+    if (!thread_.joinable()) {
+        file_->write(text);
+        return;
+    }
+    write(std::make_shared<const std::string>(std::move(text)));
+}
+
+void BackgroundFile::write(std::shared_ptr<const std::string> text) {
+    if (!thread_.joinable()) {
+        file_->write(*text);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_);
+        queue_.push_back(std::move(text));
+    }
+    cv_.notify_one();
+}
+
+void BackgroundFile::run() {
+    file_ = std::make_unique<OutFile>(path_);
+    for (;;) {
+        std::shared_ptr<const std::string> text;
+        {
+            std::unique_lock<std::mutex> lock(m_);
+            cv_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+            if (queue_.empty())
+                return;
+            text = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        file_->write(*text);
+    }
+}
+
+std::optional<std::string> BackgroundFile::finish() {
+    if (finished_)
+        return std::nullopt;
+    finished_ = true;
+    if (thread_.joinable()) {
+        {
+            std::lock_guard<std::mutex> lock(m_);
+            closing_ = true;
+        }
+        cv_.notify_one();
+        thread_.join();
+    }
+    return closeChecked(*file_, path_);
+}
+
+int threadCount() {
+    const int n = threadSetting.load();
+    if (n > 0)
+        return n;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 16);
 }
 
 bool OutFile::close() {
     if (f_) {
         flush();
+        // The disk may take the last blocks only when the file is closed.
         if (std::fclose(f_) != 0)
-            ok_ = false;
+            failed();
         f_ = nullptr;
     }
     return ok_;
+}
+
+std::optional<std::string> closeChecked(OutFile& file, const std::filesystem::path& path) {
+    if (file.close())
+        return std::nullopt;
+    return writeFailureMessage(path.filename().string(), file.error());
+}
+
+std::optional<std::string> writeWhole(const std::filesystem::path& path, std::string_view text) {
+    OutFile out(path);
+    out.put(text);
+    return closeChecked(out, path);
 }
 
 std::string readFile(const std::filesystem::path& path) {
@@ -468,8 +581,16 @@ std::string readFile(const std::filesystem::path& path) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f)
         return text;
+    // Read in one piece at the size the file has, then on for anything added meanwhile.
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    std::size_t n = 0;
+    if (!ec && size > 0) {
+        text.resize(static_cast<std::size_t>(size));
+        n = std::fread(text.data(), 1, text.size(), f);
+        text.resize(n);
+    }
     char buf[1 << 16];
-    std::size_t n;
     while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
         text.append(buf, n);
     std::fclose(f);
@@ -576,7 +697,7 @@ Fifteen fifteenText(double value) {
 }
 
 void appendPattern(std::string& out, std::string_view text) {
-    // The digits of a blank-signed text of at most fifteen significant figures are the shortest
+    // The digits of a blank-signed text of at most fifteen significant figures are the fifteen
     // digits of the value it reads as, so the pattern can be formed from the text itself.
     Decimal d;
     std::size_t i = 0, n = text.size();
@@ -647,7 +768,7 @@ void appendRounded(std::string& out, double value) {
         appendBlankSignedText(out, d);
         return;
     }
-    d = shortest(value);
+    d = fifteen(value);
     roundTo(d, 3);
     // Beyond the exponents a double holds at three digits the text does not read back alike.
     if (d.pointPos < -290 || d.pointPos > 290 || !std::isfinite(value)) {
@@ -672,6 +793,15 @@ double readNumber(std::string_view field) {
     return v == 0 ? 0.0 : v;
 }
 
+void appendNine(std::string& out, int value) {
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    const auto n = static_cast<std::size_t>(r.ptr - buf);
+    if (n < 9)
+        out.append(9 - n, '0');
+    out.append(buf, n);
+}
+
 std::string formatE(double value) {
     std::string s;
     appendScientific3(s, value, false);
@@ -679,3 +809,11 @@ std::string formatE(double value) {
 }
 
 } // namespace corvane::analysis::detail
+
+namespace corvane::analysis {
+
+void setThreads(int n) {
+    detail::threadSetting = n;
+}
+
+} // namespace corvane::analysis

@@ -83,6 +83,10 @@ double memberLength(const std::vector<Record>& members, int m) {
 
 namespace {
 const std::string Eight = "        ";
+// The load is drawn above the member line, up to 600 twips high, where the legend printed
+// from the top of the picture would lie under the arrow or the hatching: the legend starts on
+// the member line instead, its empty first line keeping it clear of the line.
+constexpr double LegendTop = 700;
 
 std::string lengthLine(double L, int m) {
     return "L = " + wf::listForm(L) + Eight + "Member " + wf::listForm(m);
@@ -103,6 +107,7 @@ std::optional<Drawing> drawPointLoad(const std::string& a, const std::string& p,
         d.lines.push_back({x0, 700, x0 + 100, 600});
         d.lines.push_back({100, 700, 3035, 700});
     }
+    d.textY = LegendTop;
     d.text = {"", "a = " + a + Eight + "P = " + p, lengthLine(L, member)};
     return d;
 }
@@ -138,6 +143,7 @@ std::optional<Drawing> drawDistributedLoad(const std::string& a, const std::stri
         d.lines.push_back({x0, 700 - k * p1, x1, 700 - k * p2});
         d.lines.push_back({100, 700, 3035, 700});
     }
+    d.textY = LegendTop;
     d.text = {"", "a = " + a + Eight + "b = " + b + Eight,
               "w1 = " + w1 + Eight + "w2 = " + w2 + Eight, lengthLine(L, member)};
     return d;

@@ -55,7 +55,7 @@ std::vector<std::string> memberTable(const std::vector<Record>& members);
 
 // member: the chosen member's position from 1 (0 when none). Nothing (keep the previous
 // drawing) when the load's text converts to 0. With no member or a zero length there is no
-// scale: only the legend is drawn.
+// scale: only the legend is drawn. The legend stands under the member line, clear of the load.
 std::optional<Drawing> drawPointLoad(const std::string& a, const std::string& p, int member,
                                      const std::vector<Record>& members);
 // Nothing when the width's text converts to 0.

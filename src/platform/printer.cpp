@@ -19,7 +19,9 @@ constexpr double MmPerInch = 25.4;
 const QString Title = QStringLiteral("Corvane");
 } // namespace
 
-Printer::Printer() : printer_(QPrinter::HighResolution), font_(designFont("Arial", 10)) {
+Printer::Printer() : printer_(QPrinter::HighResolution), font_(mapFace("Arial")) {
+    // In points, so that the text has the same size at any printer resolution.
+    font_.setPointSizeF(10);
     printer_.setFullPage(false);
 }
 

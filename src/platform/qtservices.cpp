@@ -89,16 +89,22 @@ std::optional<QString> QtFileDialogs::run(QWidget* parent, const FileDialogReque
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setNameFilters(nameFilters(request.filter));
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The caller adds the filter's extension to a name typed without one; adding it here as
+    // well makes the dialog's own questions (replace, create) name the file that is written.
+    const QString pattern = request.filter.section('|', 1, 1).trimmed();
+    if (request.save && pattern.startsWith("*.") && !pattern.contains(';'))
+        dialog.setDefaultSuffix(pattern.mid(2));
     // The file may be typed rather than picked; existence is the caller's business.
     dialog.setFileMode(QFileDialog::AnyFile);
     // Hexadecimal 2: ask before replacing an existing file.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & 0x2));
-    if (!request.fileName.isEmpty()) {
-        QFileInfo info(request.fileName);
-        if (info.dir().exists() && !info.path().isEmpty() && info.path() != ".")
-            dialog.setDirectory(info.dir());
-        dialog.selectFile(info.fileName());
-    }
+    // Never the current folder: that is wherever the program happened to be started from.
+    const QString folder = !request.folder.isEmpty() && QDir(request.folder).exists()
+                               ? request.folder
+                               : QDir::homePath();
+    dialog.setDirectory(folder);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(QFileInfo(request.fileName).fileName());
     while (dialog.exec() == QDialog::Accepted) {
         QStringList files = dialog.selectedFiles();
         if (files.isEmpty())

@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -10,6 +11,7 @@
 #include <QUrl>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstdint>
 
 namespace corvane::platform {
@@ -51,11 +53,11 @@ QImage resourceImage(const QTextDocument& document, const QString& name) {
 
 } // namespace
 
-QByteArray rtfPicture(const QImage& image, int widthTwips, int heightTwips) {
+QByteArray rtfPicture(const QImage& image, int widthTwips, int heightTwips, int quality) {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
+    image.save(&buffer, "PNG", quality);
     if (widthTwips <= 0)
         widthTwips = image.width() * TwipsPerPixel;
     if (heightTwips <= 0)
@@ -111,6 +113,169 @@ QByteArray rtfPictures(const QList<QImage>& pictures) {
     for (const QImage& image : pictures)
         out += rtfPicture(image);
     out += Footer;
+    return out;
+}
+
+namespace {
+
+class FontTable {
+public:
+    int index(const QString& name) {
+        auto it = std::find(names_.begin(), names_.end(), name);
+        if (it != names_.end())
+            return int(it - names_.begin());
+        names_.push_back(name);
+        return int(names_.size()) - 1;
+    }
+    QByteArray table() const {
+        QByteArray out = "{\\fonttbl";
+        for (std::size_t i = 0; i < names_.size(); ++i) {
+            out += "{\\f" + QByteArray::number(qsizetype(i)) + "\\fnil ";
+            appendText(out, names_[i]);
+            out += ";}";
+        }
+        out += '}';
+        return out;
+    }
+
+private:
+    std::vector<QString> names_;
+};
+
+void appendRun(QByteArray& out, FontTable& fonts, const RtfRun& run) {
+    out += "{\\f" + QByteArray::number(fonts.index(run.font)) + "\\fs" +
+           QByteArray::number(std::max(1, int(run.size * 2 + 0.5)));
+    if (run.bold)
+        out += "\\b";
+    if (run.underline)
+        out += "\\ul";
+    out += ' ';
+    appendText(out, run.text);
+    out += '}';
+}
+
+// A picture wider than the text is shown at the text's width, its shape kept.
+QByteArray fittedPicture(const QImage& image, int textWidth) {
+    int w = image.width() * TwipsPerPixel;
+    int h = image.height() * TwipsPerPixel;
+    if (textWidth > 0 && w > textWidth) {
+        h = int(double(h) * textWidth / w + 0.5);
+        w = textWidth;
+    }
+    // A long export holds hundreds of charts: packing them lightly and without the alpha
+    // channel a chart does not use keeps it quick.
+    if (!image.hasAlphaChannel())
+        return rtfPicture(image, w, h, 80);
+    // On white, as the page shows it.
+    QImage opaque(image.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    QPainter(&opaque).drawImage(0, 0, image);
+    return rtfPicture(opaque, w, h, 80);
+}
+
+void appendParagraph(QByteArray& out, FontTable& fonts, const RtfParagraph& paragraph,
+                     int textWidth) {
+    out += "\\pard\\plain";
+    for (const RtfItem& item : paragraph.items)
+        if (const auto* p = std::get_if<RtfPicture>(&item); p && p->left > 0)
+            out += "\\tx" + QByteArray::number(p->left);
+    out += ' ';
+    for (const RtfItem& item : paragraph.items) {
+        if (const auto* run = std::get_if<RtfRun>(&item)) {
+            appendRun(out, fonts, *run);
+        } else if (const auto* picture = std::get_if<RtfPicture>(&item)) {
+            if (picture->image.isNull())
+                continue;
+            if (picture->left > 0)
+                out += "\\tab ";
+            out += fittedPicture(picture->image, textWidth);
+        } else {
+            out += "\\tab ";
+        }
+    }
+    out += "\\par\r\n";
+}
+
+qsizetype cellLength(const std::vector<RtfRun>& cell) {
+    qsizetype n = 0;
+    for (const RtfRun& run : cell)
+        n += run.text.size();
+    return n;
+}
+
+void appendTable(QByteArray& out, FontTable& fonts, const RtfTable& table, int textWidth) {
+    std::size_t columns = 0;
+    for (const auto& row : table.rows)
+        columns = std::max(columns, row.size());
+    if (columns == 0)
+        return;
+    // Fitted to the contents: the longest text of each column at about half an em a character.
+    std::vector<double> widths(columns, 0);
+    for (const auto& row : table.rows)
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            double size = row[c].empty() ? 10 : row[c].front().size;
+            widths[c] = std::max(widths[c], double(cellLength(row[c])) * size * 13 + 216);
+        }
+    double total = 0;
+    for (double& w : widths) {
+        w = std::max(w, 360.0);
+        total += w;
+    }
+    const double scale = textWidth > 0 && total > textWidth ? textWidth / total : 1.0;
+    const QByteArray border = "\\brdrs\\brdrw10 ";
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const auto& row = table.rows[r];
+        out += "\\trowd\\trgaph72\\trleft0";
+        if (int(r) < table.headingRows)
+            out += "\\trhdr";
+        double right = 0;
+        for (std::size_t c = 0; c < columns; ++c) {
+            if (table.borders)
+                out += "\\clbrdrt" + border + "\\clbrdrl" + border + "\\clbrdrb" + border +
+                       "\\clbrdrr" + border;
+            right += widths[c] * scale;
+            out += "\\cellx" + QByteArray::number(std::max(1, int(right + 0.5)));
+        }
+        out += "\r\n";
+        for (std::size_t c = 0; c < columns; ++c) {
+            out += "\\pard\\plain\\intbl ";
+            if (c < row.size())
+                for (const RtfRun& run : row[c])
+                    appendRun(out, fonts, run);
+            out += "\\cell ";
+        }
+        out += "\\row\r\n";
+    }
+}
+
+} // namespace
+
+QByteArray rtfComposed(const RtfComposed& document) {
+    const RtfPage& page = document.page;
+    const int textWidth = page.width - page.left - page.right;
+    FontTable fonts;
+    fonts.index(QStringLiteral("Times New Roman"));
+    QByteArray body;
+    for (const RtfBlock& block : document.blocks) {
+        if (const auto* paragraph = std::get_if<RtfParagraph>(&block))
+            appendParagraph(body, fonts, *paragraph, textWidth);
+        else
+            appendTable(body, fonts, std::get<RtfTable>(block), textWidth);
+    }
+    auto n = [](int v) { return QByteArray::number(v); };
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0" + fonts.table() + "\r\n";
+    out += "\\paperw" + n(page.width) + "\\paperh" + n(page.height) + "\\margl" + n(page.left) +
+           "\\margr" + n(page.right) + "\\margt" + n(page.top) + "\\margb" + n(page.bottom);
+    if (page.landscape)
+        out += "\\landscape";
+    out += "\\sectd";
+    if (page.landscape)
+        out += "\\lndscpsxn";
+    out += "\\pgwsxn" + n(page.width) + "\\pghsxn" + n(page.height) + "\\marglsxn" + n(page.left) +
+           "\\margrsxn" + n(page.right) + "\\margtsxn" + n(page.top) + "\\margbsxn" +
+           n(page.bottom) + "\\headery" + n(page.header) + "\\footery" + n(page.footer) + "\r\n";
+    out += body;
+    out += "}\r\n";
     return out;
 }
 

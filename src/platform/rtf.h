@@ -4,19 +4,77 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QString>
+
+#include <variant>
+#include <vector>
 
 class QTextDocument;
 
 namespace corvane::platform {
 
 // One picture group: {\pict\pngblip\picwN\pichN\picwgoalN\pichgoalN <hex>}. The goal size is
-// the size shown, in twips; zero takes the picture's own size at 15 twips a pixel.
-QByteArray rtfPicture(const QImage& image, int widthTwips = 0, int heightTwips = 0);
+// the size shown, in twips; zero takes the picture's own size at 15 twips a pixel. `quality` is
+// the PNG writer's (-1 its default; higher packs less tightly and sooner).
+QByteArray rtfPicture(const QImage& image, int widthTwips = 0, int heightTwips = 0,
+                      int quality = -1);
 
 // A whole document: its text, its paragraphs and its pictures, in order.
 QByteArray rtfDocument(const QTextDocument& document);
 
 // A document of the pictures alone, one paragraph.
 QByteArray rtfPictures(const QList<QImage>& pictures);
+
+// A composed document: page set-up, paragraphs of formatted text and pictures, and tables.
+// Lengths are in twips.
+struct RtfPage {
+    bool landscape = false;
+    int width = 12240;
+    int height = 15840;
+    int top = 1440, bottom = 1440, left = 1440, right = 1440;
+    int header = 720, footer = 720;
+};
+
+struct RtfRun {
+    QString text;
+    QString font = QStringLiteral("Times New Roman");
+    double size = 10; // points
+    bool bold = false;
+    bool underline = false;
+};
+
+struct RtfPicture {
+    QImage image;
+    // The left edge's distance from the margin when the picture is placed beside another one
+    // (a tab stop there), 0 for a picture in the run of the text.
+    int left = 0;
+};
+
+struct RtfTab {};
+
+using RtfItem = std::variant<RtfRun, RtfPicture, RtfTab>;
+
+struct RtfParagraph {
+    std::vector<RtfItem> items;
+};
+
+struct RtfTable {
+    // The first rows are heading rows, repeated on every page the table runs over.
+    int headingRows = 0;
+    bool borders = true;
+    // Each cell is a list of runs; every row has the table's column count of cells.
+    std::vector<std::vector<std::vector<RtfRun>>> rows;
+};
+
+using RtfBlock = std::variant<RtfParagraph, RtfTable>;
+
+struct RtfComposed {
+    RtfPage page;
+    std::vector<RtfBlock> blocks;
+};
+
+// The whole document, fonts gathered into its font table in the order first used. Column widths
+// follow the longest text of each column, scaled down to the width between the margins.
+QByteArray rtfComposed(const RtfComposed& document);
 
 } // namespace corvane::platform

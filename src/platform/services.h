@@ -37,6 +37,7 @@ struct FileDialogRequest {
     QString filter; // "Description |pattern" pairs separated by "|"
     int flags = 0;
     QString fileName; // proposed name
+    QString folder;   // where the dialog starts: the proposed name's folder, else the home folder
 };
 
 class FileDialogs {

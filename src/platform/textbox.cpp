@@ -49,10 +49,36 @@ bool TextBox::accepts(QChar c) const {
     return allowed_.isEmpty() || allowed_.contains(c);
 }
 
+namespace {
+// What a filtered box keeps beside its characters and Backspace: moving the caret and the
+// selection, Delete, copy, and paste (which goes through the validator).
+bool keptByFilteredBox(const QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste))
+        return true;
+    const Qt::KeyboardModifiers mods =
+        event->modifiers() &
+        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return (mods & ~(Qt::ShiftModifier | Qt::ControlModifier)) == 0;
+    case Qt::Key_Delete:
+        return mods == Qt::NoModifier;
+    default:
+        return false;
+    }
+}
+} // namespace
+
 void TextBox::keyPressEvent(QKeyEvent* event) {
     int key = 0;
     const QString text = event->text();
-    if (event->key() == Qt::Key_Backspace)
+    if (event->key() == Qt::Key_Backspace &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         key = 8;
     else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         key = 13;
@@ -61,7 +87,12 @@ void TextBox::keyPressEvent(QKeyEvent* event) {
              !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)))
         key = text[0].unicode();
     if (key == 0) {
-        // Navigation, shortcuts (Ctrl+V goes through the validator) and the like.
+        // A filtered box takes no key its filter does not name: undo, cut or a word deletion
+        // would change the number behind the filter's back.
+        if (!allowed_.isEmpty() && !keptByFilteredBox(event)) {
+            event->accept();
+            return;
+        }
         QLineEdit::keyPressEvent(event);
         return;
     }

@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace corvane::platform {
 
 void place(QWidget* widget, double left, double top, double width, double height) {
@@ -30,7 +33,9 @@ QString mapFace(const QString& face) {
 
 QFont designFont(const QString& face, double points, bool bold) {
     QFont font(mapFace(face));
-    font.setPointSizeF(points);
+    // In pixels of the 96-dpi design screen, rounded as that screen rounded them: in points a
+    // desktop of more dots per inch would grow the text past the controls placed for it.
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(points * 96 / 72))));
     font.setBold(bold);
     if (font.family() == "Liberation Mono")
         font.setStyleHint(QFont::TypeWriter);

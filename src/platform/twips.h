@@ -21,7 +21,8 @@ QRectF twipsGeometry(const QWidget* widget);
 // Sets the client size of a window in twips.
 void setClientSize(QWidget* widget, double width, double height);
 
-// The designed font, with the Windows faces mapped to their metric-compatible Linux ones.
+// The designed font, with the Windows faces mapped to their metric-compatible Linux ones, at
+// the pixel size the points had on the design screen.
 QFont designFont(const QString& face, double points, bool bold = false);
 QString mapFace(const QString& face);
 // The program's own font for every window: the 8-point sans the twip layouts were drawn for,

@@ -124,7 +124,9 @@ std::string recordLine(const std::vector<std::string>& fields) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i)
             line += ',';
-        if (i + 1 == fields.size())
+        // A comma inside a field (a project file may quote one into any field) must stay
+        // quoted, or the record reads back out of step.
+        if (i + 1 == fields.size() || fields[i].find(',') != std::string::npos)
             line += '"' + fields[i] + '"';
         else
             line += fields[i];

@@ -54,13 +54,6 @@ Decimal fromChars(const char* first, const char* last) {
     return d;
 }
 
-// The shortest decimal text that reads back as the value: the value a person sees.
-Decimal shortest(double value) {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
-    return fromChars(buf, r.ptr);
-}
-
 Decimal significant(double value, int digits) {
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, digits - 1);
@@ -143,8 +136,11 @@ std::string blankSignedText(const Decimal& d) {
 
 std::string scientific3(double value, bool plusSign) {
     if (!std::isfinite(value))
-        return (plusSign && !(value < 0) && !std::isnan(value) ? "+" : "") + nonFinite(value, false);
-    Decimal d = shortest(value);
+        return (plusSign && !(value < 0) && !std::isnan(value) ? "+" : "") +
+               nonFinite(value, false);
+    // The digits the blank-signed form prints, so that a value the blank-signed form shows as a
+    // tie (.1125 for 0.15 x 0.75) rounds as in hand calculation.
+    Decimal d = significant(value, 15);
     roundTo(d, 3);
     std::string s;
     if (d.digits.empty()) {
@@ -255,7 +251,7 @@ std::string formatSignedE(double value) { return scientific3(value, true); }
 std::string formatFixed(double value, int decimals, int minIntDigits) {
     if (!std::isfinite(value))
         return nonFinite(value, false);
-    return fixedText(shortest(value), decimals, minIntDigits);
+    return fixedText(significant(value, 15), decimals, minIntDigits);
 }
 
 std::string formatNine(double value) { return formatFixed(value, 0, 9); }
@@ -263,7 +259,7 @@ std::string formatNine(double value) { return formatFixed(value, 0, 9); }
 std::string formatPercent(double value) {
     if (!std::isfinite(value))
         return nonFinite(value, false) + "%";
-    Decimal d = shortest(value);
+    Decimal d = significant(value, 15);
     if (!d.digits.empty())
         d.pointPos += 2;
     return fixedText(d, 5, 2) + "%";

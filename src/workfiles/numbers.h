@@ -21,8 +21,9 @@ double roundTo3(double value);
 // roundTo3, then blank-signed.
 std::string rounded(double value);
 
-// Patterns. Ties go away from zero on the value's shortest decimal text; negative zero
-// prints as zero.
+// Patterns. Each rounds the value's 15-significant-digit decimal (the digits blankSigned
+// prints) half away from zero, so 0.15 x 0.75 (0.11249999999999999) gives "1.13E-01" as in
+// hand calculation; negative zero prints as zero.
 std::string formatE(double value);       // "0.00E+00"
 std::string formatSignedE(double value); // "+0.00E+00;-0.00E+00"
 std::string formatNine(double value);    // "000000000"

@@ -80,10 +80,16 @@ inline Outcome runAnalysis(const fs::path& dir, const std::string& division = "1
     o.message = checkInputs(dir, division, places);
     if (o.message)
         return o;
-    rewriteLoadFiles(dir);
+    rewriteLoadFiles(dir, &o.message);
+    if (o.message)
+        return o;
     const int N = sectionsSetting(division);
     auto progress = [&o](double v) { o.progress.push_back(v); };
     o.table = writeHardyCrossTable(dir, progress);
+    if (o.table.writeFailure) {
+        o.message = o.table.writeFailure;
+        return o;
+    }
     if (!o.table.converged) {
         o.message = NotConvergedMessage;
         return o;
@@ -91,10 +97,12 @@ inline Outcome runAnalysis(const fs::path& dir, const std::string& division = "1
     const double tol = *searchTolerance(places);
     std::string m, s;
     std::vector<double> sm, ss;
-    findMxSx(dir, N, 0, 0, m, s, "N", sm, ss, o.table.MemberLength, o.table.EndMoment,
-             o.table.JointType, o.table.JointCount);
-    searchMaxima(dir, N, tol, o.table, progress);
-    writeFinalStationFile(dir, N, o.table);
+    o.message = findMxSx(dir, N, 0, 0, m, s, "N", sm, ss, o.table.MemberLength, o.table.EndMoment,
+                         o.table.JointType, o.table.JointCount);
+    if (!o.message)
+        o.message = searchMaxima(dir, N, tol, o.table, progress);
+    if (!o.message)
+        o.message = writeFinalStationFile(dir, N, o.table);
     return o;
 }
 

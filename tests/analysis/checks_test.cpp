@@ -69,6 +69,33 @@ const BadInput badInputs[] = {
     {"a load out of the range of numbers", twoMembers, lines({"1,1,1e999,\"a\""}), "", "10", "3",
      "Point load 1 on member 1 has a value out of the range of numbers (a = 1, P = 1e999). "
      "Please correct it before analysing."},
+    // Values whose table would overflow, underflow or never reach convergence.
+    {"length too small for the table", lines({"1,200,1,4,\"None\"", "2,200,1,1e-300,\"None\""}), "",
+     "", "10", "3",
+     "Member 2 has a value out of the range of numbers (E = 200, I = 1, L = 1e-300). Please "
+     "correct it before analysing."},
+    {"length too large for the table", lines({"1,200,1,1e31,\"None\"", "2,200,1,3,\"None\""}), "",
+     "", "10", "3",
+     "Member 1 has a value out of the range of numbers (E = 200, I = 1, L = 1e31). Please "
+     "correct it before analysing."},
+    {"modulus too small for the table", lines({"1,1e-31,1,4,\"None\"", "2,200,1,3,\"None\""}), "",
+     "", "10", "3",
+     "Member 1 has a value out of the range of numbers (E = 1e-31, I = 1, L = 4). Please "
+     "correct it before analysing."},
+    {"point load too large for the table", twoMembers, lines({"1,1,5,\"a\"", "2,1,1e300,\"b\""}),
+     "", "10", "3",
+     "Point load 2 on member 2 has a value out of the range of numbers (a = 1, P = 1e300). "
+     "Please correct it before analysing."},
+    {"upward point load too large", twoMembers, lines({"1,1,-2e30,\"a\""}), "", "10", "3",
+     "Point load 1 on member 1 has a value out of the range of numbers (a = 1, P = -2e30). "
+     "Please correct it before analysing."},
+    {"distributed load too large", twoMembers, "", lines({"1,0,4,5,1e31,\"a\""}), "10", "3",
+     "Distributed load 1 on member 1 has a value out of the range of numbers (a = 0, b = 4, "
+     "w1 = 5, w2 = 1e31). Please correct it before analysing."},
+    {"subnormal width", twoMembers, "", lines({"1,0,4,5,5,\"a\"", "2,1,1e-310,5,5,\"b\""}), "10",
+     "3",
+     "Distributed load 2 on member 2 has a value out of the range of numbers (a = 1, b = 1e-310, "
+     "w1 = 5, w2 = 5). Please correct it before analysing."},
     {"no sections", twoMembers, "", "", "0", "3",
      "The beam must be divided into at least 1 section (Divide Beam To 0 Sections). Please "
      "correct it in the Plotting Options before analysing."},
@@ -80,6 +107,15 @@ const BadInput badInputs[] = {
      "correct it in the Plotting Options before analysing."},
     {"too many sections to count", twoMembers, "", "", "1e12", "3",
      "The beam cannot be divided into so many sections (Divide Beam To 1e12 Sections). Please "
+     "correct it in the Plotting Options before analysing."},
+    {"sections by the thousand million", twoMembers, "", "", "1e9", "3",
+     "The beam cannot be divided into so many sections (Divide Beam To 1e9 Sections). Please "
+     "correct it in the Plotting Options before analysing."},
+    {"sections one below the largest whole number", twoMembers, "", "", "2147483646", "3",
+     "The beam cannot be divided into so many sections (Divide Beam To 2147483646 Sections). "
+     "Please correct it in the Plotting Options before analysing."},
+    {"one section over the most", twoMembers, "", "", "100001", "3",
+     "The beam cannot be divided into so many sections (Divide Beam To 100001 Sections). Please "
      "correct it in the Plotting Options before analysing."},
     {"decimal places empty", twoMembers, "", "", "10", "",
      "The number of decimal places is not a number (Maximum Bending Moment Correct To  Decimal "
@@ -122,6 +158,37 @@ TEST(InputCheck, LoadsThatCarryNothingAreNeverRefused) {
                                "2,-3,-1,0,0,\"nothing\""}));
     EXPECT_FALSE(checkInputs(w.dir, "10", "3"));
     EXPECT_FALSE(runAnalysis(w.dir, "10", "3").message);
+}
+
+// The ends of the ranges the check takes, run through to the last file.
+TEST(InputCheck, TheLimitsThemselvesAreAnalysed) {
+    struct Case {
+        const char* name;
+        std::string members, points, udls;
+        const char* division;
+    } cases[] = {
+        {"the most sections", twoMembers, "", "", "100000"},
+        {"loads of 1e30", twoMembers, lines({"1,2,1e30,\"a\""}), lines({"2,0,3,-1e30,1e30,\"b\""}),
+         "4"},
+        {"lengths of 1e-30", lines({"1,200,1,1e-30,\"None\"", "2,200,1,1e-30,\"None\""}),
+         lines({"1,5e-31,7,\"a\""}), lines({"2,0,1e-30,5,5,\"b\""}), "4"},
+        {"tiny loads", twoMembers, lines({"1,2,1e-300,\"a\""}), "", "4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkFolder w;
+        w.write(names::Joint, threeJoints);
+        w.write(names::Member, c.members);
+        w.write(names::Point, c.points);
+        w.write(names::UDL, c.udls);
+        Outcome o = runAnalysis(w.dir, c.division, "3");
+        ASSERT_FALSE(o.message) << *o.message;
+        const std::string table = w.read(names::CV);
+        EXPECT_NE(table.rfind("Final"), std::string::npos);
+        EXPECT_EQ(table.find("inf"), std::string::npos);
+        EXPECT_EQ(table.find("NaN"), std::string::npos);
+        EXPECT_EQ(w.read(names::BM).find("NaN"), std::string::npos);
+    }
 }
 
 TEST(InputCheck, ALoadEndingAtTheSupportIsOnItsMember) {

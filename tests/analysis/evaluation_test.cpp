@@ -184,10 +184,11 @@ TEST(Evaluation, CombinesTheFifteenDigitTexts) {
     w.write(names::Point, lines({" 1,1,0,Zero Load"}));
     w.write(names::UDL, lines({" 1,0,1,0,0,Zero Load"}));
     // M at 0 is the left end moment: the double just below 1.235 reads as 1.235 at fifteen
-    // digits and so rounds up to 1.24, although the value itself would round down.
+    // digits and so rounds up to 1.24, as its own pattern does, although the exact binary value
+    // lies below the half.
     const double below = std::nextafter(1.235, 0.0);
     Tables t{{0, 1}, {0, below, -below}, {0, CodeFixed, CodeFixed}};
-    ASSERT_EQ(workfiles::formatE(below), "1.23E+00");
+    ASSERT_EQ(workfiles::formatE(below), "1.24E+00");
     auto [m, s] = evaluateAt(w, t, 1, 0);
     EXPECT_EQ(m, "1.24E+00");
 }

@@ -34,6 +34,9 @@ const GoldenCase goldenCases[] = {
     {"pinned_point", "4", {"CV.txt"}},
     {"propped", "4", {"CV.txt"}},
     {"fixed_uniform", "4", {"CV.txt"}},
+    // Balancing by factors of 40 % and 60 % and halving makes three-figure ties (.1125, -.05625)
+    // that binary holds just off the half: hand calculation rounds them up.
+    {"three_span_ties", "4", {"CV.txt", "BM.txt", "BMMax.txt"}},
 };
 
 TEST(AnalysisRun, LeavesTheHandWorkedFiles) {
@@ -118,6 +121,73 @@ TEST(AnalysisRun, EveryBlockHasNPlusTwoStationLines) {
         }
         EXPECT_EQ(headers, 2);
         EXPECT_EQ(stations, N + 2);
+    }
+}
+
+// A long beam of varied spans and loads, written as the input windows would.
+void writeLongBeam(const WorkFolder& w, int spans, bool cantilevers) {
+    std::string joints, members, points, udls;
+    for (int j = 1; j <= spans + 1; ++j) {
+        const bool end = j == 1 || j == spans + 1;
+        const char* type = !end ? "Continuous" : (cantilevers ? "Cantilever" : "Fixed");
+        if (!cantilevers && j == spans + 1)
+            type = "Pin Jointed";
+        joints += std::to_string(j) + "," + type + ",\"None\"\r\n";
+    }
+    for (int i = 1; i <= spans; ++i) {
+        const int L = 3 + i % 6;
+        members += std::to_string(i) + ",200," + std::to_string(1 + i % 4) + "," +
+                   std::to_string(L) + ",\"None\"\r\n";
+        if (i % 3 != 0)
+            points += std::to_string(i) + "," + std::to_string(L / 3.0) + "," +
+                      std::to_string(5 + i % 11) + ",\"point\"\r\n";
+        udls += std::to_string(i) + ",0," + std::to_string(L) + ",4.5,4.5,\"uniform\"\r\n";
+        if (i % 2)
+            udls += std::to_string(i) + ",.5,1.75," + std::to_string(i % 5) + ",7,\"part\"\r\n";
+    }
+    w.write(names::Joint, joints);
+    w.write(names::Member, members);
+    w.write(names::Point, points);
+    w.write(names::UDL, udls);
+}
+
+// The spans of a long beam are made on several threads; every file must be what one thread
+// writes.
+TEST(AnalysisRun, ThreadsWriteWhatOneThreadWrites) {
+    struct Case {
+        const char* name;
+        int spans;
+        bool cantilevers;
+        const char* division;
+    } cases[] = {
+        {"900 spans", 900, false, "20"},
+        {"cantilevers at both ends", 700, true, "7"},
+        {"spans not dividing evenly into the chunks", 1013, false, "3"},
+        {"rows of the table made in chunks", 5000, false, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkFolder one, many;
+        writeLongBeam(one, c.spans, c.cantilevers);
+        writeLongBeam(many, c.spans, c.cantilevers);
+        setThreads(1);
+        Outcome o1 = runAnalysis(one.dir, c.division);
+        setThreads(7);
+        Outcome o7 = runAnalysis(many.dir, c.division);
+        setThreads(0);
+        ASSERT_FALSE(o1.message);
+        ASSERT_FALSE(o7.message);
+        const auto a = one.snapshot(), b = many.snapshot();
+        ASSERT_EQ(a.size(), b.size());
+        for (const auto& [file, text] : a) {
+            SCOPED_TRACE(file);
+            EXPECT_TRUE(text == b.at(file)); // not printed: megabytes
+            EXPECT_FALSE(text.empty());
+        }
+        // The bar still climbs to 100, never back.
+        ASSERT_FALSE(o7.progress.empty());
+        EXPECT_EQ(o7.progress.back(), 100);
+        EXPECT_TRUE(std::is_sorted(o7.progress.begin(), o7.progress.end()));
     }
 }
 

@@ -64,6 +64,26 @@ std::vector<double> sampleValues() {
         v.push_back(x);
         v.push_back(-x);
     }
+    // Ties at three figures as balancing makes them: products of short decimals, whose binary
+    // value lies just off the half that their fifteen digits show.
+    for (int a = 1; a <= 300; ++a)
+        for (int b = 1; b <= 60; ++b) {
+            const double x = (a * 0.01) * (b * 0.05);
+            v.push_back(x);
+            v.push_back(-x * 10);
+            v.push_back(x * 0.5 + 1);
+        }
+    std::uniform_int_distribution<int> three(100, 999);
+    for (int i = 0; i < 20000; ++i) {
+        const std::string t = std::to_string(three(gen)) + "5e" + std::to_string(exponent(gen));
+        double x = 0;
+        std::from_chars(t.data(), t.data() + t.size(), x);
+        for (double y : {x, std::nextafter(x, 0.0), std::nextafter(x, 2 * x),
+                         std::nextafter(std::nextafter(x, 0.0), 0.0)}) {
+            v.push_back(y);
+            v.push_back(-y);
+        }
+    }
     // Sums of contributions as the evaluation forms them, and station abscissae.
     for (int k = 0; k <= 1000; ++k) {
         v.push_back(k * (7.3 / 1000));
@@ -221,6 +241,58 @@ TEST(TextForms, ExactPathsMatchTheSharedNumberForms) {
                           "99999999999999999999.5"}) {
         if (readNumber(t) != wf::val(t) && ++mismatches < 10)
             ADD_FAILURE() << "reading [" << t << "]";
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+// Values that hand calculation gives as ties come out as hand calculation rounds them, also on
+// the fast paths: the fifteen digits, half away from zero.
+TEST(TextForms, TiesRoundOnTheFifteenDigits) {
+    struct Case {
+        const char* name;
+        double value;
+        const char* signedE; // "+0.00E+00;-0.00E+00"
+        const char* rounded; // three figures, blank-signed
+    } cases[] = {
+        {".1125 from 0.15 x 0.75", 0.15 * 0.75, "+1.13E-01", " .113"},
+        {"-17.25 just above", std::nextafter(-17.25, 0.0), "-1.73E+01", "-17.3"},
+        {"2.875 just below", std::nextafter(2.875, 0.0), "+2.88E+00", " 2.88"},
+        {"28.75 from 1.15 x 25", 1.15 * 25, "+2.88E+01", " 28.8"},
+        {"9.995 just below carries", std::nextafter(9.995, 0.0), "+1.00E+01", " 10"},
+        {"1.235E-10 just below, past the exact path", std::nextafter(1.235e-10, 0.0), "+1.24E-10",
+         " 1.24E-10"},
+        {"fifteen digits below the tie", 0.112499999999999, "+1.12E-01", " .112"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string s;
+        appendFormatSignedE(s, c.value);
+        EXPECT_EQ(s, c.signedE);
+        s.clear();
+        appendFormatE(s, c.value);
+        EXPECT_EQ(s, c.signedE + (c.value < 0 ? 0 : 1));
+        s.clear();
+        appendRounded(s, c.value);
+        EXPECT_EQ(s, c.rounded);
+        s.clear();
+        appendPattern(s, wf::blankSigned(c.value));
+        EXPECT_EQ(s, c.signedE + (c.value < 0 ? 0 : 1));
+        EXPECT_EQ(through3(c.value), wf::val(c.rounded));
+    }
+}
+
+TEST(TextForms, JointNumbersMatchTheNineDigitPattern) {
+    int mismatches = 0;
+    for (int i : {0, 1, 9, 10, 99999, 123456789, 999999999, 1000000000, 2147483647}) {
+        std::string s;
+        appendNine(s, i);
+        EXPECT_EQ(s, wf::formatNine(i));
+    }
+    for (int i = 1; i <= 200001; ++i) {
+        std::string s;
+        appendNine(s, i);
+        if (s != wf::formatNine(i) && ++mismatches < 10)
+            ADD_FAILURE() << i << ": " << s;
     }
     EXPECT_EQ(mismatches, 0);
 }

@@ -94,6 +94,21 @@ TEST_F(ListFileTest, RemoveDropsOneRecordAndRenumbersOnlyWhenAsked) {
     }
 }
 
+TEST_F(ListFileTest, AFieldHoldingACommaStaysQuotedWhenItsRecordIsCopied) {
+    // A project file may hold a quoted comma in any field; Open writes it quoted, and every
+    // later copy of the record must keep it so.
+    const std::string loads = "1,\"1,5\",10,\"None\"\r\n1,2,20,\"Second\"\r\n";
+    workfiles::writeAll(dir / "Joint.txt", loads);
+    input::ListFile points{dir / "Joint.txt", dir / "Joint.tmp", 4};
+    EXPECT_TRUE(input::removeAt(points, 2, false));
+    EXPECT_EQ(got(), "1,\"1,5\",10,\"None\"\r\n");
+    input::insertAfter(points, 1, " 1,3,30,\"None\"");
+    EXPECT_EQ(got(), "1,\"1,5\",10,\"None\"\r\n 1,3,30,\"None\"\r\n");
+    auto records = input::readRecords(dir / "Joint.txt", 4);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0], (input::Record{"1", "1,5", "10", "None"}));
+}
+
 TEST_F(ListFileTest, RemovingTheOnlyRecordLeavesAnEmptyFile) {
     put(" 1,Fixed,\"None\"\r\n");
     EXPECT_TRUE(input::removeAt(list(3), 1, true));

@@ -1,6 +1,7 @@
 #include "platform/rtf.h"
 #include "report/rtfpictures.h"
 
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -105,6 +106,35 @@ private slots:
         QByteArray rtf = platform::rtfDocument(doc);
         QVERIFY2(rtf.contains(expected), rtf.constData());
         QCOMPARE(braceBalance(rtf), 0);
+    }
+
+    void composedTableFitsBetweenTheMargins() {
+        // Portrait letter, 1-inch margins: 9360 twips for the table.
+        platform::RtfComposed doc;
+        platform::RtfTable wide;
+        wide.headingRows = 1;
+        std::vector<std::vector<platform::RtfRun>> row;
+        for (int c = 0; c < 40; ++c)
+            row.push_back({platform::RtfRun{"+1.23E+02"}});
+        wide.rows = {row, row};
+        platform::RtfTable narrow;
+        narrow.rows = {{{platform::RtfRun{"1"}}, {platform::RtfRun{"Fixed"}}}};
+        doc.blocks = {wide, narrow};
+        QByteArray rtf = platform::rtfComposed(doc);
+        QCOMPARE(braceBalance(rtf), 0);
+        QRegularExpression cellx(R"(\\cellx(\d+))");
+        QList<int> rights;
+        for (auto it = cellx.globalMatch(QString::fromLatin1(rtf)); it.hasNext();)
+            rights << it.next().captured(1).toInt();
+        QCOMPARE(rights.size(), 40 * 2 + 2);
+        // The wide table is scaled down to the text width, its columns in order.
+        QVERIFY(std::abs(rights[39] - 9360) <= 1);
+        for (int i = 1; i < 40; ++i)
+            QVERIFY(rights[i] > rights[i - 1]);
+        // A narrow one keeps its own widths: "Fixed" is wider than "1".
+        QVERIFY(rights[81] < 9360);
+        QVERIFY(rights[81] - rights[80] > rights[80]);
+        QCOMPARE(rtf.count("\\trhdr"), 1);
     }
 
     void picturesAloneMakeADocument() {

@@ -41,10 +41,11 @@ QStringList FakeMessages::texts() const {
 
 std::optional<QString> FakeDialogs::run(QWidget*, const platform::FileDialogRequest& request) {
     requests.push_back(request);
-    if (answers.empty())
-        return std::nullopt;
-    auto a = answers.front();
-    answers.pop_front();
+    std::optional<QString> a;
+    if (!answers.empty()) {
+        a.swap(answers.front());
+        answers.pop_front();
+    }
     return a;
 }
 

@@ -82,6 +82,26 @@ const FormatCase formatCases[] = {
     {"three 12", formatThree, 12, "12.000"},
     {"three tiny negative is zero", formatThree, -0.0001, "0.000"},
     {"three negative", formatThree, -1.2345, "-1.235"},
+    // Ties as hand calculation sees them: the fifteen digits the blank-signed form prints round
+    // half away from zero, whatever the binary value's further digits.
+    {"E fifteen-digit tie .1125", formatE, 0.11249999999999999, "1.13E-01"},
+    {"E product 0.15 x 0.75", formatE, 0.15 * 0.75, "1.13E-01"},
+    {"E product 0.69 x 2.5", formatE, 0.69 * 2.5, "1.73E+00"},
+    {"E product 1.15 x 25", formatE, 1.15 * 25, "2.88E+01"},
+    {"E fifteen digits below the tie", formatE, 0.112499999999999, "1.12E-01"},
+    {"signed E tie .1125", formatSignedE, 0.11249999999999999, "+1.13E-01"},
+    {"signed E tie -17.25 below", formatSignedE, std::nextafter(-17.25, 0.0), "-1.73E+01"},
+    {"signed E tie -17.25 exact", formatSignedE, -17.25, "-1.73E+01"},
+    {"signed E tie 2.875 below", formatSignedE, std::nextafter(2.875, 0.0), "+2.88E+00"},
+    {"signed E tie carries 9.995 below", formatSignedE, std::nextafter(9.995, 0.0), "+1.00E+01"},
+    {"rounded tie -17.25 below", rounded, std::nextafter(-17.25, 0.0), "-17.3"},
+    {"rounded tie .1125", rounded, 0.11249999999999999, " .113"},
+    {"nine tie 2.5 below", formatNine, std::nextafter(2.5, 0.0), "000000003"},
+    {"nine fifteen digits below the tie", formatNine, 2.49999999999999, "000000002"},
+    {"percent tie below", formatPercent, std::nextafter(0.12345675, 0.0), "12.34568%"},
+    {"percent tie negative", formatPercent, std::nextafter(-0.12345675, 0.0), "-12.34568%"},
+    {"three tie 1.0005 below", formatThree, std::nextafter(1.0005, 0.0), "1.001"},
+    {"three tie negative", formatThree, std::nextafter(-2.0625, 0.0), "-2.063"},
 };
 
 void checkFormats() {

@@ -79,6 +79,25 @@ void frmAnalysis::refuse(const std::string& message) {
                                    QString::fromLatin1(InputCheckTitle));
 }
 
+// The run holds the user-interface thread from the press of the button to its end. So that a
+// long beam is not taken for a hang, the bar is painted as it moves (at most every 40 ms) and the
+// window between the steps, at once, without taking any input meanwhile.
+void frmAnalysis::showProgress(double value) {
+    PBAnalysis->setValue(qRound(value));
+    if (!lastPaint_.isValid() || lastPaint_.elapsed() >= 40) {
+        PBAnalysis->repaint();
+        lastPaint_.restart();
+    }
+}
+
+void frmAnalysis::paintBetweenSteps() {
+    if (QMdiSubWindow* f = frame())
+        f->repaint();
+    else
+        repaint();
+    lastPaint_.restart();
+}
+
 void frmAnalysis::FindMxSx(int SpanNumber, double PointX, std::string& MomentAtPoint,
                            std::string& ShearAtPoint, std::string_view EvaluationMode,
                            std::vector<double>& StationMoment, std::vector<double>& StationShear,
@@ -88,9 +107,9 @@ void frmAnalysis::FindMxSx(int SpanNumber, double PointX, std::string& MomentAtP
     results::frmOptions& options = forms.frmOptions();
     const int sections = sectionsSetting(latin1(options.txtDivision->text()));
     options.Hide();
-    findMxSx(session.workDir, sections, SpanNumber, PointX, MomentAtPoint, ShearAtPoint,
-             EvaluationMode, StationMoment, StationShear, MemberLength, EndMoment, JointType,
-             JointCount);
+    evaluationFailure_ = findMxSx(session.workDir, sections, SpanNumber, PointX, MomentAtPoint,
+                                  ShearAtPoint, EvaluationMode, StationMoment, StationShear,
+                                  MemberLength, EndMoment, JointType, JointCount);
 }
 
 void frmAnalysis::cmdAnalyse_Click() {
@@ -122,7 +141,14 @@ void frmAnalysis::cmdAnalyse_Click() {
         }
     }
 
-    rewriteLoadFiles(folder);
+    // A working file that cannot be written stops the run at once with its name: the later
+    // steps would read what it did not hold.
+    std::optional<std::string> failure;
+    rewriteLoadFiles(folder, &failure);
+    if (failure) {
+        refuse(*failure);
+        return;
+    }
     const auto refill = [](input::ListWindow& list) {
         list.FillList();
         list.ListView1->setSortOrder(platform::lvwDescending);
@@ -135,13 +161,19 @@ void frmAnalysis::cmdAnalyse_Click() {
 
     const int sections = sectionsSetting(latin1(forms.frmOptions().txtDivision->text()));
 
-    const Progress progress = [this](double value) { PBAnalysis->setValue(qRound(value)); };
+    paintBetweenSteps();
+    const Progress progress = [this](double value) { showProgress(value); };
     const HardyCrossResult table = writeHardyCrossTable(folder, progress);
+    if (table.writeFailure) {
+        refuse(*table.writeFailure);
+        return;
+    }
     if (!table.converged) {
         refuse(NotConvergedMessage);
         return;
     }
 
+    paintBetweenSteps();
     const auto tolerance = searchTolerance(latin1(forms.frmOptions().txtPlaces->text()));
     if (!tolerance)
         return;
@@ -151,12 +183,23 @@ void frmAnalysis::cmdAnalyse_Click() {
     std::string moment, shear;
     FindMxSx(0, 0, moment, shear, "N", stationMoment, stationShear, table.MemberLength,
              table.EndMoment, table.JointType, table.JointCount);
-    searchMaxima(folder, sections, *tolerance, table, progress);
+    if (evaluationFailure_) {
+        refuse(*evaluationFailure_);
+        return;
+    }
+    paintBetweenSteps();
+    if (failure = searchMaxima(folder, sections, *tolerance, table, progress); failure) {
+        refuse(*failure);
+        return;
+    }
 
     QString text = QString::fromLatin1(workfiles::readAll(folder / workfiles::names::CV));
     txtCVResults->setPlainText(text.replace("\r\n", "\n"));
+    PBAnalysis->repaint();
+    paintBetweenSteps();
 
-    writeFinalStationFile(folder, sections, table);
+    if (failure = writeFinalStationFile(folder, sections, table); failure)
+        refuse(*failure);
 }
 
 } // namespace corvane::analysis

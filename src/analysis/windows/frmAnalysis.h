@@ -2,10 +2,12 @@
 // The analysis window: runs the analysis of the beam and shows the Hardy Cross table.
 #include "app/windows/form.h"
 
+#include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,6 +38,11 @@ public:
 
 private:
     void refuse(const std::string& message);
+    void showProgress(double value);
+    void paintBetweenSteps();
+    QElapsedTimer lastPaint_;
+    // A working file the last FindMxSx could not write: the run stops on it.
+    std::optional<std::string> evaluationFailure_;
 };
 
 } // namespace corvane::analysis

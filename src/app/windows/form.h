@@ -46,6 +46,12 @@ public:
     // The designed client size, so that the frame fits around it: the windows place their
     // controls by hand and have no layout to hint a size.
     QSize sizeHint() const override;
+    // The smallest client size in pixels at which the window's content shows (a table's last
+    // column, a chart's axis titles); none by default. A new child window opens at least this
+    // large, as far as the main window's client area allows.
+    virtual QSize contentSize() const { return {}; }
+    // True when the window has a designed client size of its own.
+    bool hasDesignSize() const { return designSize_.isValid(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

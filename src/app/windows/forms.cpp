@@ -3,6 +3,11 @@
 #include "analysis/windows/frmAnalysis.h"
 #include "app/windows/form.h"
 #include "app/windows/frmCorvane.h"
+#include "design/windows/frmBeamDesign.h"
+#include "design/windows/frmBeamDimensions.h"
+#include "design/windows/frmMisc.h"
+#include "design/windows/frmShearResistance.h"
+#include "design/windows/frmSteelArea.h"
 #include "input/windows/frmDiagram.h"
 #include "input/windows/frmJoints.h"
 #include "input/windows/frmMembers.h"
@@ -23,6 +28,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -74,6 +80,8 @@ app::frmCorvane& Forms::frmCorvane() {
 void Forms::attach(Form* form) {
     if (!form->isChild())
         return;
+    // Sized by its constructor, a window keeps that size.
+    const QSize ownSize = form->testAttribute(Qt::WA_Resized) ? form->size() : QSize();
     QMdiSubWindow* frame = frmCorvane().mdiArea()->addSubWindow(form, form->frameFlags());
     frame->setAttribute(Qt::WA_DeleteOnClose, false);
     frame->installEventFilter(new FrameCloseFilter(*this, form, frame));
@@ -81,6 +89,88 @@ void Forms::attach(Form* form) {
     // A window of fixed size keeps its frame fixed too.
     if (form->minimumSize() == form->maximumSize())
         frame->setFixedSize(frame->size());
+    placeByDefault(*form, ownSize);
+}
+
+namespace {
+// What the frame adds around the window: its borders and title bar.
+QSize decoration(const QMdiSubWindow& frame) {
+    const QMargins m = frame.contentsMargins();
+    return {m.left() + m.right(), m.top() + m.bottom()};
+}
+
+QSize clientArea(const QMdiSubWindow& frame) {
+    QMdiArea* area = frame.mdiArea();
+    return area ? area->viewport()->size() : QSize();
+}
+
+bool fixedSize(const QMdiSubWindow& frame) {
+    return frame.minimumSize() == frame.maximumSize();
+}
+
+// Grown to the content's size, as far as the client area allows; never made smaller.
+QSize grownToContent(const QMdiSubWindow& frame, const Form& form, QSize size) {
+    const QSize content = form.contentSize();
+    if (!content.isValid())
+        return size;
+    return size.expandedTo((content + decoration(frame)).boundedTo(clientArea(frame)));
+}
+} // namespace
+
+void Forms::placeByDefault(Form& form, QSize ownSize) {
+    QMdiSubWindow* frame = form.frame();
+    const QSize client = clientArea(*frame);
+    if (!client.isValid() || client.isEmpty())
+        return;
+    if (!fixedSize(*frame)) {
+        QSize size = form.hasDesignSize() ? frame->size()
+                     : ownSize.isValid()  ? ownSize + decoration(*frame)
+                                          : client * 3 / 4;
+        frame->resize(grownToContent(*frame, form, size));
+    }
+    // Each step down and right by the height of a title bar; back to the top left corner
+    // when the next step would not fit.
+    const int step = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+    QPoint place(cascade_ * step, cascade_ * step);
+    if (place.x() + frame->width() > client.width() ||
+        place.y() + frame->height() > client.height()) {
+        cascade_ = 0;
+        place = {0, 0};
+    }
+    frame->move(place);
+    defaultPlace_ = place;
+}
+
+void Forms::giveFocus(Form& form, QWidget* chosen) {
+    if (!chosen || !form.isAncestorOf(chosen)) {
+        chosen = nullptr;
+        for (QWidget* w = form.nextInFocusChain(); w && w != &form; w = w->nextInFocusChain())
+            if (form.isAncestorOf(w) && w->isVisibleTo(&form) && w->isEnabled() &&
+                (w->focusPolicy() & Qt::TabFocus)) {
+                chosen = w;
+                break;
+            }
+    }
+    if (chosen)
+        chosen->setFocus(Qt::OtherFocusReason);
+}
+
+void Forms::fitInside(Form& form) {
+    QMdiSubWindow* frame = form.frame();
+    if (!frame)
+        return;
+    const QSize client = clientArea(*frame);
+    if (!client.isValid() || client.isEmpty())
+        return;
+    // Only a window left where the platform put it moves the cascade on.
+    if (frame->pos() == defaultPlace_)
+        ++cascade_;
+    if (!fixedSize(*frame))
+        frame->resize(grownToContent(*frame, form, frame->size()));
+    QPoint place = frame->pos();
+    place.setX(std::max(0, std::min(place.x(), client.width() - frame->width())));
+    place.setY(std::max(0, std::min(place.y(), client.height() - frame->height())));
+    frame->move(place);
 }
 
 bool Forms::isLoaded(const Form* form) const {
@@ -191,6 +281,21 @@ results::frmBMData& Forms::frmBMData() {
 }
 results::frmSData& Forms::frmSData() {
     return refer<results::frmSData>();
+}
+design::frmBeamDimensions& Forms::frmBeamDimensions() {
+    return refer<design::frmBeamDimensions>();
+}
+design::frmBeamDesign& Forms::frmBeamDesign() {
+    return refer<design::frmBeamDesign>();
+}
+design::frmMisc& Forms::frmMisc() {
+    return refer<design::frmMisc>();
+}
+design::frmSteelArea& Forms::frmSteelArea() {
+    return refer<design::frmSteelArea>();
+}
+design::frmShearResistance& Forms::frmShearResistance() {
+    return refer<design::frmShearResistance>();
 }
 report::frmReport& Forms::frmReport() {
     return refer<report::frmReport>();

@@ -31,6 +31,13 @@ class frmShear1;
 class frmBMData;
 class frmSData;
 } // namespace corvane::results
+namespace corvane::design {
+class frmBeamDimensions;
+class frmBeamDesign;
+class frmMisc;
+class frmSteelArea;
+class frmShearResistance;
+} // namespace corvane::design
 namespace corvane::report {
 class frmReport;
 class frmPrintOptions;
@@ -61,6 +68,11 @@ public:
     results::frmShear1& frmShear1();
     results::frmBMData& frmBMData();
     results::frmSData& frmSData();
+    design::frmBeamDimensions& frmBeamDimensions();
+    design::frmBeamDesign& frmBeamDesign();
+    design::frmMisc& frmMisc();
+    design::frmSteelArea& frmSteelArea();
+    design::frmShearResistance& frmShearResistance();
     report::frmReport& frmReport();
     report::frmPrintOptions& frmPrintOptions();
     report::frmDocPreview& frmDocPreview();
@@ -92,6 +104,16 @@ public:
 
 private:
     void attach(Form* form);
+    // A new child's frame where the platform puts a window that sets no place or size of its
+    // own: inside the client area, cascading from its top left, three quarters of the client
+    // area in size unless it has a size of its own, and at least the content's size.
+    void placeByDefault(Form& form, QSize ownSize);
+    // After the window's own opening steps: grown to its content's size and moved back inside
+    // the client area, as far as the client area allows.
+    void fitInside(Form& form);
+    // A new child takes the keys at once: in the control its opening steps chose, else in the
+    // first control of its tab order.
+    static void giveFocus(Form& form, QWidget* chosen);
     void forget(Form* form);
 
     struct Entry {
@@ -100,6 +122,9 @@ private:
     };
     Session& session_;
     app::frmCorvane* main_ = nullptr;
+    // The cascade step of the next child placed by default, and where it went.
+    int cascade_ = 0;
+    QPoint defaultPlace_;
     std::vector<Entry> loaded_;
 };
 
@@ -111,8 +136,12 @@ template <class T> T& Forms::refer() {
     attach(form);
     form->Form_Load();
     // Form_Load may have closed the window again.
-    if (form->isChild() && isLoaded(form))
+    if (form->isChild() && isLoaded(form)) {
+        fitInside(*form);
+        QWidget* chosen = form->focusWidget();
         form->Show();
+        giveFocus(*form, chosen);
+    }
     return *form;
 }
 

@@ -1,8 +1,14 @@
 #include "app/windows/frmCorvane.h"
 
 #include "analysis/windows/frmAnalysis.h"
+#include "app/windows/accesskeys.h"
 #include "app/windows/form.h"
 #include "app/windows/forms.h"
+#include "design/windows/frmBeamDesign.h"
+#include "design/windows/frmBeamDimensions.h"
+#include "design/windows/frmMisc.h"
+#include "design/windows/frmShearResistance.h"
+#include "design/windows/frmSteelArea.h"
 #include "input/windows/frmJoints.h"
 #include "input/windows/frmMembers.h"
 #include "input/windows/frmPoint.h"
@@ -18,8 +24,11 @@
 #include "results/windows/frmShear1.h"
 #include "workfiles/files.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -31,10 +40,13 @@ frmCorvane::frmCorvane(Session& session, Forms& forms)
     : CommonDialog1(session.services.dialogs, this), session(session), forms(forms) {
     setObjectName("frmCorvane");
     setWindowTitle("Corvane - Untitled");
+    // The program's own icon, which every child's title bar shows too.
+    QApplication::setWindowIcon(QIcon(session.asset("Corvane.png")));
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName("mdiArea");
     setCentralWidget(mdi_);
     buildMenus();
+    new ChildAccessKeys(*this, *mdi_);
     // Client area 8670 x 5460 twips as designed.
     mdi_->setMinimumSize(0, 0);
     resize(platform::px(8670), platform::px(5460) + menuBar()->sizeHint().height());
@@ -178,8 +190,19 @@ void frmCorvane::CreateNFile() {
     setWindowTitle("Corvane - Untitled");
 }
 
+// Asked for from the menu, a page that cannot be shown says so, naming it: opening nothing
+// and saying nothing would leave the user waiting. At start-up it stays silent.
 void frmCorvane::openHelpPage(const QString& name) {
-    session.services.shell.open(session.asset(name));
+    const QString page = session.asset(name);
+    QString problem;
+    if (!QFileInfo(page).isFile())
+        problem = QStringLiteral("The help page \"%1\" cannot be found: %2 is missing.");
+    else if (!session.services.shell.open(page))
+        problem = QStringLiteral("The help page \"%1\" cannot be opened: no program on this "
+                                 "computer could show %2.");
+    if (!problem.isEmpty())
+        session.services.messages.show(this, problem.arg(name, page), platform::vbExclamation,
+                                       "Corvane");
 }
 
 void frmCorvane::mnuHelpContents_Click() {
@@ -225,12 +248,21 @@ void frmCorvane::mnuShear2_Click() {
 void frmCorvane::mnuOptions_Click() {
     forms.frmOptions().Show();
 }
-// The design windows come with the design subsystem.
-void frmCorvane::mnuDimensions_Click() {}
-void frmCorvane::mnuMiscellaneous_Click() {}
-void frmCorvane::mnuDesignBeam_Click() {}
-void frmCorvane::mnuArea_Click() {}
-void frmCorvane::mnuResist_Click() {}
+void frmCorvane::mnuDimensions_Click() {
+    forms.frmBeamDimensions().Show();
+}
+void frmCorvane::mnuMiscellaneous_Click() {
+    forms.frmMisc().Show();
+}
+void frmCorvane::mnuDesignBeam_Click() {
+    forms.frmBeamDesign().Show();
+}
+void frmCorvane::mnuArea_Click() {
+    forms.frmSteelArea().Show();
+}
+void frmCorvane::mnuResist_Click() {
+    forms.frmShearResistance().Show();
+}
 void frmCorvane::mnuView_Click() {
     forms.frmReport().Show();
 }

@@ -21,12 +21,19 @@ std::filesystem::path diskPath(const QString& name) {
 }
 
 // The project's open or save dialog; false when cancelled. Flags: hide the read-only box and
-// insist on an existing folder; saving also asks before replacing or creating a file.
-bool askForProject(platform::CommonDialog& dialog, bool save) {
+// insist on an existing folder; saving also asks before replacing or creating a file. The
+// dialog proposes the project's name, else the last project name chosen: never the name of a
+// report saved since, nor of a file whose Open was refused.
+bool askForProject(platform::CommonDialog& dialog, bool save, const QString& projectName) {
     dialog.Filter = ProjectFilter;
     dialog.DialogTitle = save ? "Save Corvane File" : "Open Corvane File";
     dialog.Flags = save ? 10246 : 2052;
-    return save ? dialog.ShowSave() : dialog.ShowOpen();
+    const QString lastName = dialog.FileName;
+    dialog.FileName = projectName.isEmpty() ? dialog.lastNameOfKind() : projectName;
+    if (save ? dialog.ShowSave() : dialog.ShowOpen())
+        return true;
+    dialog.FileName = lastName;
+    return false;
 }
 
 QString caption(const QString& fileName) {
@@ -99,9 +106,21 @@ void frmCorvane::FileSave() {
 }
 
 void frmCorvane::FileSaveAs() {
-    if (!askForProject(CommonDialog1, true))
+    if (!askForProject(CommonDialog1, true, projectFileName))
         return;
-    const QString chosen = CommonDialog1.FileName;
+    QString chosen = CommonDialog1.FileName;
+    // A name typed without an extension gets the one the Open dialog lists, as a report's gets
+    // ".RTF"; the dialog asked about the name as typed, so replacing is asked here.
+    if (QFileInfo(chosen).suffix().isEmpty()) {
+        chosen += chosen.endsWith('.') ? "CV" : ".CV";
+        if (QFileInfo::exists(chosen) &&
+            session.services.messages.show(this,
+                                           chosen + " already exists.\nDo you want to replace it?",
+                                           platform::vbYesNo | platform::vbExclamation,
+                                           "Save Corvane File") != platform::vbYes)
+            return;
+        CommonDialog1.keep(chosen);
+    }
     if (!saveProject(chosen))
         return;
     projectFileName = chosen;
@@ -109,7 +128,7 @@ void frmCorvane::FileSaveAs() {
 }
 
 void frmCorvane::FileOpen() {
-    if (!askForProject(CommonDialog1, false))
+    if (!askForProject(CommonDialog1, false, projectFileName))
         return;
     const QString chosen = CommonDialog1.FileName;
     // A typed name of a file that does not exist opens nothing, silently.
@@ -122,12 +141,27 @@ void frmCorvane::FileOpen() {
     // The whole file is read and checked before anything changes.
     const project::Reading reading = project::read(std::string_view(bytes.data(), bytes.size()));
     if (!reading.ok()) {
-        QString why = reading.problem == project::Problem::NotProject
-                          ? QStringLiteral("%1\nis not a Corvane project file.").arg(chosen)
-                          : QStringLiteral("The project file %1\nends early, in its %2 section.")
-                                .arg(chosen, QString::fromStdString(reading.section));
-        session.services.messages.show(this, why + "\nNothing was opened.", platform::vbExclamation,
-                                       "Corvane");
+        const QString why = QString::fromLatin1(project::describe(reading));
+        const QString text = reading.problem == project::Problem::NotProject
+                                 ? QStringLiteral("%1\n%2.").arg(chosen, why)
+                                 : QStringLiteral("The project file %1\n%2.").arg(chosen, why);
+        session.services.messages.show(this, text + "\nNothing was opened.",
+                                       platform::vbExclamation, "Corvane");
+        return;
+    }
+
+    // The working files are written first and all or none, so an Open that cannot write them
+    // leaves the old set, the caption and the title as they were.
+    std::string failed, reason;
+    if (!project::writeFiles(session.workDir, reading.files, &failed, &reason)) {
+        QString why = QString::fromStdString(reason);
+        if (!why.isEmpty())
+            why[0] = why[0].toUpper();
+        session.services.messages.show(
+            this,
+            QStringLiteral("The working file %1 could not be written:\n%2.\nNothing was opened.")
+                .arg(QString::fromStdString((session.workDir / failed).string()), why),
+            platform::vbExclamation, "Corvane");
         return;
     }
 
@@ -143,7 +177,6 @@ void frmCorvane::FileOpen() {
     // and no box changed.
     session.ProjectModified = 1;
 
-    project::writeFiles(session.workDir, reading.files);
     QString table = QString::fromLatin1(reading.files.cv);
     forms.frmAnalysis().txtCVResults->setPlainText(table.replace("\r\n", "\n"));
 }

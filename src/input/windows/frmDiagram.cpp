@@ -44,15 +44,21 @@ frmDiagram::frmDiagram(app::Session& session, app::Forms& forms)
     connect(cmdReport, &QPushButton::clicked, this, [this] { cmdReport_Click(); });
 }
 
-void frmDiagram::Form_Load() {
-    // A new child window takes the main window's usual share of its client area.
-    if (auto* f = frame()) {
-        if (QMdiArea* area = f->mdiArea()) {
-            const QSize client = area->viewport()->size();
-            f->resize(std::max(400, client.width() * 3 / 4),
-                      std::max(300, client.height() * 3 / 4));
-        }
+// The member table as wide as its widest line, the beam with its joint symbols below it, and
+// the button's strip: the window sets no size of its own, and opens at least this large.
+QSize frmDiagram::contentSize() const {
+    const auto table = memberTable(readRecords(session.file(names::Member), 5));
+    double width = 0;
+    for (const std::string& line : table) {
+        const QString text = QString::fromLatin1(line);
+        const std::vector<double> starts = picContBeam->tabbedStarts(text);
+        width = std::max(width, starts.back() + picContBeam->TextWidth(text.split('\t').last()));
     }
+    // The table starts 100 twips down; the fixed joint's symbol reaches 300 above the beam
+    // line, which lies 400 above the picture's bottom; the button's strip is 500.
+    const double height =
+        100 + double(table.size()) * picContBeam->TextHeight() + 100 + 300 + 400 + 500;
+    return {platform::px(width + 200), platform::px(height)};
 }
 
 void frmDiagram::Form_Resize() {

@@ -13,8 +13,8 @@ class frmDiagram : public app::Form {
 public:
     frmDiagram(app::Session& session, app::Forms& forms);
 
-    void Form_Load() override;
     void Form_Resize() override;
+    QSize contentSize() const override;
     void DrawJoint(const QString& type, double x, double y);
     void cmdReport_Click();
 

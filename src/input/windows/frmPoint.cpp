@@ -22,8 +22,7 @@ frmPoint::frmPoint(app::Session& session, app::Forms& forms)
     picPt = new platform::PictureBox(this, "picPt");
     picPt->setFocusPolicy(Qt::StrongFocus);
     lblMember = boxLabel("lblMember", "Member");
-    cboMember = new QComboBox(this);
-    cboMember->setObjectName("cboMember");
+    cboMember = new ComboBox(this, "cboMember");
     lblPtA = boxLabel("lblPtA", "Distance From Left Support, a");
     txtPtA = new platform::TextBox(this, "txtPtA");
     txtPtA->setAllowedChars(platform::NumberChars);
@@ -67,7 +66,7 @@ frmPoint::frmPoint(app::Session& session, app::Forms& forms)
     setTabOrder(cmdReport, picPt);
     setTabOrder(picPt, ListView1);
 
-    connect(cboMember, &QComboBox::currentIndexChanged, this, [this] { cboMember_Click(); });
+    cboMember->Click = [this] { cboMember_Click(); };
     redrawOnChange({txtPtA, txtPtLoad, txtPtD}, [this] { DrawPt(); });
     for (platform::TextBox* box : {txtPtA, txtPtLoad})
         selectWholeTextOnFocus(box);
@@ -82,6 +81,7 @@ frmPoint::frmPoint(app::Session& session, app::Forms& forms)
 void frmPoint::Form_Load() {
     placeAtTopLeft(8480, 4095);
     openLoadWindow(cboMember);
+    cboMember->setFocus();
 }
 
 void frmPoint::cboMember_Click() {

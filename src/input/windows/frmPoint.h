@@ -1,4 +1,5 @@
 #pragma once
+#include "input/windows/combobox.h"
 #include "input/windows/listwindow.h"
 #include "platform/picturebox.h"
 
@@ -23,7 +24,7 @@ public:
     void cmdReport_Click();
 
     QLabel* lblMember;
-    QComboBox* cboMember;
+    ComboBox* cboMember;
     QLabel* lblPtA;
     platform::TextBox* txtPtA;
     QLabel* lblPtLoad;

@@ -8,8 +8,6 @@
 #include "workfiles/names.h"
 #include "workfiles/numbers.h"
 
-#include <QKeyEvent>
-
 #include <charconv>
 
 namespace corvane::input {
@@ -18,24 +16,6 @@ namespace wf = workfiles;
 using platform::place;
 
 namespace {
-// KeyPress for a control that is not a text box: the key still reaches the control.
-class KeyPressFilter : public QObject {
-public:
-    KeyPressFilter(QWidget* control, std::function<void(int)> handler)
-        : QObject(control), handler_(std::move(handler)) {}
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
-            const QString text = static_cast<QKeyEvent*>(event)->text();
-            if (text.size() == 1)
-                handler_(text[0].unicode());
-        }
-        return false;
-    }
-
-private:
-    std::function<void(int)> handler_;
-};
-
 // The sum's decimal text with a zero before a leading point and no leading blank.
 std::string plainText(double value) {
     std::string text = wf::blankSigned(value);
@@ -74,8 +54,7 @@ frmUDL::frmUDL(app::Session& session, app::Forms& forms)
     picUDL = new platform::PictureBox(this, "picUDL");
     picUDL->setFocusPolicy(Qt::StrongFocus);
     lblMember = boxLabel("lblMember", "&Member");
-    cboMember = new QComboBox(this);
-    cboMember->setObjectName("cboMember");
+    cboMember = new ComboBox(this, "cboMember");
     lblUdlA = boxLabel("lblUdlA", "Start Load Distance From Left Support, a");
     txtUdlA = box("txtUdlA", platform::NumberChars);
     cmdPlus = narrow("cmdPlus");
@@ -131,9 +110,8 @@ frmUDL::frmUDL(app::Session& session, app::Forms& forms)
         setTabOrder(order[i], order[i + 1]);
     setTabOrder(cmdL, ListView1);
 
-    connect(cboMember, &QComboBox::currentIndexChanged, this, [this] { cboMember_Click(); });
-    cboMember->installEventFilter(
-        new KeyPressFilter(cboMember, [this](int k) { cboMember_KeyPress(k); }));
+    cboMember->Click = [this] { cboMember_Click(); };
+    cboMember->KeyPress = [this](int k) { return cboMember_KeyPress(k); };
     redrawOnChange({txtUdlA, txtUDLB, txtUDLw1, txtUDLw2}, [this] { DrawUDL(); });
     for (platform::TextBox* b : {txtUdlA, txtUDLB, txtUDLw1, txtUDLw2})
         selectWholeTextOnFocus(b);
@@ -152,15 +130,20 @@ frmUDL::frmUDL(app::Session& session, app::Forms& forms)
 void frmUDL::Form_Load() {
     placeAtTopLeft(8480, 4595);
     openLoadWindow(cboMember);
+    cboMember->setFocus();
 }
 
 void frmUDL::cboMember_Click() {
     DrawUDL();
 }
 
+// The key only moves on: were it handed to the list, its type-ahead would choose the next
+// "Member" and the load would go on another member than the one shown a moment before.
 int frmUDL::cboMember_KeyPress(int keyAscii) {
-    if (keyAscii == 'M' || keyAscii == 'm')
+    if (keyAscii == 'M' || keyAscii == 'm') {
         txtUdlA->setFocus(Qt::TabFocusReason);
+        return 0;
+    }
     return keyAscii;
 }
 

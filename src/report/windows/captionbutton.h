@@ -8,6 +8,8 @@ namespace corvane::report {
 class CaptionButton : public QPushButton {
 public:
     CaptionButton(const QString& caption, QWidget* parent);
+    // The width, in pixels, that shows the caption's longest word whole in the button's font.
+    int wordWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -161,7 +161,10 @@ std::string toFile(const QString& text) {
 // 20 mm of the top and left and a 10 mm edge at the bottom and right.
 QFont gridFont(platform::Printer& printer, const SheetGrid& grid) {
     constexpr double Largest = 12;
-    QFont font = platform::designFont("Courier New", Largest);
+    // In points: the design font's screen pixels would be printer pixels here.
+    QFont font(platform::mapFace("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSizeF(Largest);
     printer.setFont(font);
     const double height = printer.ScaleHeight() - DirectPrintTopMm - 10;
     const double width = printer.ScaleWidth() - DirectPrintLeftMm - 10;

@@ -8,6 +8,11 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
+namespace corvane::platform {
+class Document;
+class WordPro;
+} // namespace corvane::platform
+
 namespace corvane::report {
 
 class frmPrintOptions : public app::Form {
@@ -37,6 +42,23 @@ public:
     QCheckBox* chkBeamDim;
     QCheckBox* chkDesign;
     QPushButton* cmdLotus;
+
+    // The exports' steps, in frmPrintOptions_export.cpp. `word` and `pro` stand for the two
+    // word processors' application objects; file names are working files.
+    void Landscape(platform::Document& word);
+    void WriteTitle(const QString& text, platform::Document& word);
+    void TableTitleWrite(const QString& text, platform::Document& word);
+    void ReadandOutput(int& rowCount, int columnCount, const char* fileName,
+                       platform::Document& word);
+    void Table(int columnCount, int rowCount, platform::Document& word, int headingRows = 1);
+    void ReadandOutput2(int& rowCount, int columnCount, const char* fileName,
+                        platform::Document& word);
+    void LotusWriteTitle(const QString& text, platform::WordPro& pro);
+    void LotusTableTitleWrite(const QString& text, platform::WordPro& pro);
+    void LotusReadandOutput(int& rowCount, int columnCount, const char* fileName,
+                            platform::WordPro& pro);
+    void LotusReadandOutput2(int& rowCount, int columnCount, const char* fileName,
+                             platform::WordPro& pro);
 };
 
 } // namespace corvane::report

@@ -90,11 +90,14 @@ void frmReport::Form_Load() {
 }
 
 void frmReport::Form_Resize() {
-    double w = std::max(0.0, ScaleWidth() - 650);
+    // "WordPad" is wider than the designed 495 twips in an 8-point font: the button, and the
+    // strip right of the report box with it, widen to show the word whole.
+    const double wp = std::max(495.0, twips(static_cast<CaptionButton*>(cmdWP)->wordWidth()));
+    double w = std::max(0.0, ScaleWidth() - 650 - (wp - 495));
     double h = std::max(0.0, ScaleHeight() - 600);
     place(RTB, 100, 600, w, h);
     place(cmdCut, w + 250, 600, 375, 615);
-    place(cmdWP, w + 150, 1500, 495, 735);
+    place(cmdWP, w + 150, 1500, wp, 735);
 }
 
 void frmReport::Form_Unload(int&) {}
@@ -139,7 +142,13 @@ void frmReport::SaveReport() {
     dialog.DialogTitle = "Save Corvane Report File";
     dialog.Flags = 10246;
     const QString lastName = dialog.FileName;
-    dialog.FileName = reportNameFor(lastName);
+    // A report saved before proposes its own name; until then the project's, made a report's
+    // (the open project's, not a file whose Open was refused since).
+    const QString reportName = dialog.lastNameOfKind();
+    const QString projectName = forms.frmCorvane().projectFileName;
+    dialog.FileName = !reportName.isEmpty()   ? reportName
+                      : projectName.isEmpty() ? reportNameFor(lastName)
+                                              : reportNameFor(projectName);
     if (!dialog.ShowSave()) {
         dialog.FileName = lastName;
         return;
@@ -154,7 +163,7 @@ void frmReport::SaveReport() {
                                            platform::vbYesNo | platform::vbExclamation,
                                            "Save Corvane Report File") != platform::vbYes)
             return;
-        dialog.FileName = name;
+        dialog.keep(name);
     }
     std::string error;
     if (!RTB->saveRtf(std::filesystem::path(name.toStdString()), &error)) {

@@ -50,6 +50,12 @@ void SingleDiagram::Form_Load() {
     cboMember->setCurrentIndex(-1);
 }
 
+// The chart keeps its title and axis titles from 380 x 200 pixels on; under it come the
+// buttons' 500 twips. The designed 4300 x 2500 twips is smaller, and would drop them.
+QSize SingleDiagram::contentSize() const {
+    return {380, 200 + platform::px(500)};
+}
+
 void SingleDiagram::cboMember_Click() {
     cmdPlot_Click();
 }

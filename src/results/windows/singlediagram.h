@@ -31,6 +31,7 @@ public:
 
     void Form_Load() override;
     void Form_Resize() override;
+    QSize contentSize() const override;
     void cmdPlot_Click();
     void cboMember_Click();
     void cmdReport_Click();

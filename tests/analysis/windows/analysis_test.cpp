@@ -1,3 +1,4 @@
+#include "analysis/analysis.h"
 #include "analysis/windows/frmAnalysis.h"
 #include "app/windows/frmCorvane.h"
 #include "input/windows/frmPoint.h"
@@ -10,6 +11,8 @@
 #include <QFontInfo>
 #include <QMdiSubWindow>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace corvane;
 using analysis::frmAnalysis;
@@ -229,6 +232,32 @@ private slots:
                                                       << "10"
                                                       << "3"
                                                       << "Point load 1";
+        QTest::newRow("point load the table overflows on") << "Point.txt"
+                                                           << "1,2,1e300,\"a\"\r\n"
+                                                           << "10"
+                                                           << "3"
+                                                           << "Point load 1 on member 1";
+        QTest::newRow("length the table overflows on")
+            << "Member.txt"
+            << "1,200,0.001,4,\"a\"\r\n2,200,0.001,1e-300,\"b\"\r\n"
+            << "10"
+            << "3"
+            << "Member 2";
+        QTest::newRow("subnormal width") << "UDL.txt"
+                                         << "1,0,1e-310,10,10,\"a\"\r\n"
+                                         << "10"
+                                         << "3"
+                                         << "Distributed load 1 on member 1";
+        QTest::newRow("sections 1e9") << ""
+                                      << ""
+                                      << "1e9"
+                                      << "3"
+                                      << "Divide Beam To 1e9 Sections";
+        QTest::newRow("sections 2147483646") << ""
+                                             << ""
+                                             << "2147483646"
+                                             << "3"
+                                             << "Divide Beam To 2147483646 Sections";
         QTest::newRow("sections below 1") << ""
                                           << ""
                                           << "0"
@@ -284,6 +313,98 @@ private slots:
         QVERIFY(!h.forms->loadedOrNull<input::frmUDL>());
         QVERIFY(loadedAndHidden(h.forms->loadedOrNull<results::frmOptions>()));
         QVERIFY(h.main().mnuContinuous->isEnabled());
+    }
+
+    void aWorkingFileThatCannotBeWrittenStopsTheRun_data() {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<QString>("kept"); // a file of a later step
+        QTest::addColumn<bool>("tableShown");
+        QTest::newRow("UDL.txt") << "UDL.txt"
+                                 << "CV.txt" << false;
+        QTest::newRow("CV.txt") << "CV.txt"
+                                << "BM.txt" << false;
+        QTest::newRow("stage-1 BM.txt") << "BM.txt"
+                                        << "BMMax.txt" << false;
+        QTest::newRow("BMMax.txt") << "BMMax.txt"
+                                   << "BM.tmp" << false;
+        QTest::newRow("BM.tmp") << "BM.tmp"
+                                << "" << true;
+    }
+    void aWorkingFileThatCannotBeWrittenStopsTheRun() {
+        QFETCH(QString, blocked);
+        QFETCH(QString, kept);
+        QFETCH(bool, tableShown);
+        test::Harness h;
+        writeBeam(h);
+        for (const char* f : {"CV.txt", "BM.txt", "BMMax.txt", "BM.tmp"})
+            h.write(f, std::string("last run's ") + f);
+        // A folder with a file in it where the file belongs: no run can write there.
+        std::filesystem::remove(h.path(blocked.toStdString()));
+        std::filesystem::create_directory(h.path(blocked.toStdString()));
+        h.write(blocked.toStdString() + "/inside", "in the way");
+        frmAnalysis& w = openAnalysis(h);
+        w.txtCVResults->setPlainText("shown before");
+        analyse(w);
+
+        QCOMPARE(h.messages.shown.size(), std::size_t(1));
+        QCOMPARE(h.messages.shown[0].title, QString("Corvane"));
+        QCOMPARE(h.messages.shown[0].style, 48);
+        QVERIFY2(h.messages.shown[0].text.startsWith("The analysis could not write " + blocked +
+                                                     " in the working folder ("),
+                 qPrintable(h.messages.shown[0].text));
+        if (!kept.isEmpty())
+            QCOMPARE(QString::fromStdString(h.read(kept.toStdString())), "last run's " + kept);
+        QCOMPARE(w.txtCVResults->toPlainText() != "shown before", tableShown);
+    }
+
+    void aLongRunPaintsTheBarAsItMoves() {
+        // 1,500 spans take long enough on one thread for the bar to be painted on the way.
+        test::Harness h;
+        std::string joints = "1,Fixed,\"None\"\r\n", members, udls;
+        const int spans = 1500;
+        for (int i = 1; i <= spans; ++i) {
+            joints += std::to_string(i + 1) + (i == spans ? ",Pin Jointed" : ",Continuous") +
+                      ",\"None\"\r\n";
+            members += std::to_string(i) + ",200,1," + std::to_string(3 + i % 4) + ",\"m\"\r\n";
+            udls += std::to_string(i) + ",0,3,5,5,\"w\"\r\n";
+        }
+        h.write("Joint.txt", joints);
+        h.write("Member.txt", members);
+        h.write("Point.txt", "");
+        h.write("UDL.txt", udls);
+        h.forms->frmOptions().txtDivision->setText("100");
+        h.main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.main()));
+        frmAnalysis& w = openAnalysis(h);
+        QTest::qWait(50);
+        QList<int> painted;
+        struct PaintSpy : QObject {
+            QList<int>* values;
+            QProgressBar* bar;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Paint)
+                    *values << bar->value();
+                return false;
+            }
+        } spy;
+        spy.values = &painted;
+        spy.bar = w.PBAnalysis;
+        w.PBAnalysis->installEventFilter(&spy);
+        analysis::setThreads(1);
+        analyse(w);
+        analysis::setThreads(0);
+        w.PBAnalysis->removeEventFilter(&spy);
+        QCOMPARE(h.messages.texts(), QStringList());
+        QCOMPARE(w.PBAnalysis->value(), 100);
+        // Painted during the run (the event loop had no turn), on the way from 50 to 100.
+        const bool between =
+            std::any_of(painted.begin(), painted.end(), [](int v) { return v > 50 && v < 100; });
+        QVERIFY2(between, qPrintable(QString("painted at %1").arg([&] {
+                     QStringList l;
+                     for (int v : painted)
+                         l << QString::number(v);
+                     return l.join(" ");
+                 }())));
     }
 
     void jointTypesTheChecksLetThroughStillEndTheRun() {

@@ -2,9 +2,17 @@
 #include "analysis/windows/frmAnalysis.h"
 #include "app/windows/forms.h"
 #include "app/windows/frmCorvane.h"
+#include "input/windows/frmDiagram.h"
+#include "input/windows/frmMembers.h"
 #include "input/windows/frmTitle.h"
+#include "platform/chart.h"
+#include "platform/twips.h"
+#include "results/windows/frmMoment1.h"
+#include "results/windows/frmShear1.h"
 #include "support/harness.h"
 
+#include <QAbstractAxis>
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QtTest>
@@ -33,6 +41,11 @@ public:
 template <int N> class ChildProbe : public Probe {
 public:
     ChildProbe(app::Session& s, app::Forms& f) : Probe(s, f, QStringLiteral("child%1").arg(N)) {}
+};
+// A window that sizes itself in its constructor, and nowhere else.
+class SizedProbe : public Probe {
+public:
+    SizedProbe(app::Session& s, app::Forms& f) : Probe(s, f, "sized") { resize(300, 120); }
 };
 class TopLevelProbe : public Probe {
 public:
@@ -123,6 +136,103 @@ private slots:
         h.forms->loadedOrNull<ChildProbe<2>>()->refuse = false;
         QVERIFY(h.main().close());
         QCOMPARE(h.ending.ended, 1);
+    }
+
+    // A window that sets no place or size of its own opens inside the client area, cascading
+    // from its top left corner, and back there when the next step would not fit.
+    void newChildrenCascadeInsideTheClientArea() {
+        test::Harness h;
+        const QRect client(QPoint(0, 0), h.main().mdiArea()->viewport()->size());
+        const QList<QMdiSubWindow*> frames{
+            h.forms->refer<ChildProbe<1>>().frame(), h.forms->refer<ChildProbe<2>>().frame(),
+            h.forms->refer<ChildProbe<3>>().frame(), h.forms->refer<ChildProbe<4>>().frame(),
+            h.forms->refer<ChildProbe<5>>().frame(), h.forms->refer<ChildProbe<6>>().frame()};
+        QCOMPARE(frames[0]->pos(), QPoint(0, 0));
+        const int step = frames[1]->x();
+        QVERIFY(step >= 10);
+        int wrapped = 0;
+        for (int i = 0; i < frames.size(); ++i) {
+            qInfo() << i << frames[i]->geometry();
+            QVERIFY(client.contains(frames[i]->geometry()));
+            // Three quarters of the client area.
+            QVERIFY(std::abs(frames[i]->width() - client.width() * 3 / 4) <= 1);
+            QVERIFY(std::abs(frames[i]->height() - client.height() * 3 / 4) <= 1);
+            QCOMPARE(frames[i]->x(), frames[i]->y());
+            if (i > 0 && frames[i]->x() == 0)
+                ++wrapped;
+            else if (i > 0)
+                QCOMPARE(frames[i]->x(), frames[i - 1]->x() + step);
+        }
+        QCOMPARE(wrapped, 1);
+        // A window sized by its constructor keeps its size, and takes the next place.
+        auto& sized = h.forms->refer<SizedProbe>();
+        QCOMPARE(sized.size(), QSize(300, 120));
+        QCOMPARE(sized.frame()->pos(), QPoint(2 * step, 2 * step));
+    }
+
+    // The structure diagram sets no size of its own: it opens inside the client area, wide
+    // enough for the last column of its member table.
+    void theStructureDiagramShowsItsWholeTable() {
+        test::Harness h;
+        h.write("Joint.txt", " 1,Fixed,\"None\"\r\n 2,Continuous,\"None\"\r\n 3,Continuous,"
+                             "\"None\"\r\n 4,Pin Jointed,\"None\"\r\n");
+        h.write("Member.txt", " 1,205000,0.0005,6.25,\"None\"\r\n 2,205000,0.0005,4,\"None\"\r\n"
+                              " 3,205000,0.0005,12.5,\"None\"\r\n");
+        h.main().mnuMembers->trigger();
+        h.forms->frmMembers().cmdDiagram->click();
+        auto& d = h.forms->frmDiagram();
+        const QRect client(QPoint(0, 0), h.main().mdiArea()->viewport()->size());
+        QVERIFY(client.contains(d.frame()->geometry()));
+        const double pictureWidth = platform::twips(d.picContBeam->width());
+        int lines = 0;
+        for (const auto& p : d.picContBeam->primitives()) {
+            if (p.kind != platform::Primitive::Text)
+                continue;
+            ++lines;
+            const QStringList pieces = p.text.split('\t');
+            const double end = p.x1 + d.picContBeam->tabbedStarts(p.text).back() +
+                               d.picContBeam->TextWidth(pieces.last());
+            QVERIFY2(end <= pictureWidth, qPrintable(p.text));
+        }
+        QCOMPARE(lines, 3); // the header, members 1 and 2, member 3
+        // The beam lies under the table.
+        const double tableBottom = 100 + 3 * d.picContBeam->TextHeight();
+        for (const auto& p : d.picContBeam->primitives())
+            if (p.kind == platform::Primitive::Line)
+                QVERIFY(std::min(p.y1, p.y2) >= tableBottom);
+    }
+
+    // The single-member diagrams open at a size where the chart keeps its axis titles.
+    void theSingleMemberDiagramsShowTheirAxisTitles() {
+        test::Harness h;
+        h.write("Member.txt", " 1,205,0.5,6,\"None\"\r\n");
+        for (results::SingleDiagram* w :
+             {static_cast<results::SingleDiagram*>(&h.forms->frmMoment1()),
+              static_cast<results::SingleDiagram*>(&h.forms->frmShear1())}) {
+            qInfo() << w->objectName();
+            const QRect client(QPoint(0, 0), h.main().mdiArea()->viewport()->size());
+            QVERIFY(client.contains(w->frame()->geometry()));
+            QCOMPARE(w->frame()->pos(), QPoint(0, 0));
+            const auto axes = w->Graph1->chart()->axes();
+            QCOMPARE(axes.size(), 2);
+            for (QAbstractAxis* axis : axes)
+                QVERIFY(!axis->titleText().isEmpty());
+            QVERIFY(!w->Graph1->chart()->title().isEmpty());
+        }
+    }
+
+    // The title bars show the program's own icon, the main window's and every child's.
+    void everyTitleBarShowsTheProgramsIcon() {
+        test::Harness h;
+        h.main().mnuTitle->trigger();
+        h.main().mnuAnalyse->trigger();
+        const QImage own = QIcon(QString(CORVANE_ASSETS) + "/Corvane.png").pixmap(32).toImage();
+        QVERIFY(!own.isNull());
+        QCOMPARE(h.main().windowIcon().pixmap(32).toImage(), own);
+        for (QMdiSubWindow* frame : h.main().mdiArea()->subWindowList()) {
+            qInfo() << frame->widget()->objectName();
+            QCOMPARE(frame->windowIcon().pixmap(32).toImage(), own);
+        }
     }
 
     // The user's close button on a child's frame discards the window.

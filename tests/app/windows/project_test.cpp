@@ -177,14 +177,20 @@ private slots:
             QString caption;
         } cases[] = {
             {"nested folder", projects.filePath("deep/er/Beam1.CV"), "Corvane - Beam1.CV"},
-            {"named Untitled", projects.filePath("Untitled"), "Corvane - Untitled"},
+            {"named Untitled", projects.filePath("Untitled"), "Corvane - Untitled.CV"},
         };
         for (const Case& c : cases) {
             h.dialogs.answers.push_back(c.path);
             h.main().mnuSaveAs->trigger();
             QVERIFY2(h.main().windowTitle() == c.caption, c.name);
         }
-        // A project saved as "Untitled" looks untitled: Save asks for a name again.
+        // A project file named "Untitled" (made by another hand) looks untitled once opened:
+        // Save asks for a name again.
+        QVERIFY(QFile::copy(projects.filePath("Untitled.CV"), projects.filePath("Untitled")));
+        h.session->ProjectModified = 0;
+        h.dialogs.answers.push_back(projects.filePath("Untitled"));
+        h.main().mnuOpen->trigger();
+        QCOMPARE(h.main().windowTitle(), QString("Corvane - Untitled"));
         size_t asked = h.dialogs.requests.size();
         h.main().mnuSave->trigger();
         QCOMPARE(h.dialogs.requests.size(), asked + 1);
@@ -387,6 +393,284 @@ private slots:
             // The child windows were closed before the dialog and stay closed.
             QVERIFY(!h.forms->loadedOrNull<input::frmTitle>());
         }
+    }
+
+    // The Open dialog lists "*.CV" only: a name typed without an extension gets it.
+    void saveAsAddsTheExtensionToANameWithout() {
+        struct Case {
+            const char* name;
+            QString typed;
+            QString written;
+        } cases[] = {
+            {"no extension", "Job", "Job.CV"},
+            {"ending in a point", "Job.", "Job.CV"},
+            {"with the extension", "Job.CV", "Job.CV"},
+            {"in small letters", "Job.cv", "Job.cv"},
+            {"another extension kept", "Job.txt", "Job.txt"},
+            {"dotted folder, no extension", "v1.2/Job", "v1.2/Job.CV"},
+        };
+        for (const Case& c : cases) {
+            test::Harness h;
+            QTemporaryDir projects;
+            QDir(projects.path()).mkpath("v1.2");
+            putCommasProject(h);
+            h.dialogs.answers.push_back(projects.filePath(c.typed));
+            h.main().mnuSaveAs->trigger();
+            const QString written = projects.filePath(c.written);
+            QVERIFY2(h.messages.shown.empty(), c.name);
+            QVERIFY2(readFile(written) == test::Harness::fixture("app/commas.CV"), c.name);
+            if (c.typed != c.written)
+                QVERIFY2(!QFileInfo::exists(projects.filePath(c.typed)), c.name);
+            QVERIFY2(h.main().projectFileName == written, c.name);
+            QVERIFY2(h.main().windowTitle() == "Corvane - " + QFileInfo(written).fileName(),
+                     c.name);
+            QVERIFY2(h.session->ProjectModified == 0, c.name);
+            // The next project dialog proposes the name that was written.
+            h.main().mnuOpen->trigger();
+            QVERIFY2(h.dialogs.requests.back().fileName == written, c.name);
+        }
+    }
+
+    // The dialog asked about the name as typed; the name with the extension is asked about here.
+    void anAddedExtensionAsksBeforeReplacing() {
+        for (int answer : {int(platform::vbNo), int(platform::vbYes)}) {
+            test::Harness h;
+            QTemporaryDir projects;
+            const QString path = projects.filePath("Job.CV");
+            workfiles::writeAll(path.toStdString(), "old project\r\n");
+            putCommasProject(h);
+            h.dialogs.answers.push_back(projects.filePath("Job"));
+            h.messages.answers.push_back(answer);
+            h.main().mnuSaveAs->trigger();
+            QCOMPARE(h.messages.shown.size(), size_t(1));
+            QCOMPARE(h.messages.shown[0].text,
+                     path + " already exists.\nDo you want to replace it?");
+            QCOMPARE(h.messages.shown[0].style, platform::vbYesNo | platform::vbExclamation);
+            QCOMPARE(h.messages.shown[0].title, QString("Save Corvane File"));
+            QVERIFY(!QFileInfo::exists(projects.filePath("Job")));
+            if (answer == platform::vbNo) {
+                QCOMPARE(readFile(path), std::string("old project\r\n"));
+                QCOMPARE(h.main().windowTitle(), QString("Corvane - Untitled"));
+                QVERIFY(h.main().projectFileName.isEmpty());
+                QCOMPARE(h.session->ProjectModified, 1);
+            } else {
+                QCOMPARE(readFile(path), test::Harness::fixture("app/commas.CV"));
+                QCOMPARE(h.main().windowTitle(), QString("Corvane - Job.CV"));
+                QCOMPARE(h.session->ProjectModified, 0);
+            }
+        }
+    }
+
+    // One dialog control, two kinds of file: each proposes its own last name and starts in
+    // its folder, and with none yet in the home folder, never the folder the program runs in.
+    void eachDialogProposesItsOwnKindOfName() {
+        test::Harness h;
+        QTemporaryDir projects, reports;
+        const QString home = QDir::homePath();
+        putCommasProject(h);
+        auto& asked = h.dialogs.requests;
+
+        h.session->ProjectModified = 0;
+        h.main().mnuOpen->trigger(); // cancelled; nothing used yet
+        QCOMPARE(asked.back().fileName, QString());
+        QCOMPARE(asked.back().folder, home);
+        h.forms->frmReport().SaveReport(); // cancelled
+        QCOMPARE(asked.back().fileName, QString());
+        QCOMPARE(asked.back().folder, home);
+
+        const QString job = projects.filePath("Job.CV");
+        h.dialogs.answers.push_back(job);
+        h.main().mnuSaveAs->trigger();
+        QCOMPARE(asked.back().fileName, QString());
+        QCOMPARE(asked.back().folder, home);
+
+        // A refused Open leaves the open project's name for the next dialogs of both kinds.
+        QTemporaryDir scratch;
+        const QString bad = scratch.filePath("Bad.CV");
+        workfiles::writeAll(bad.toStdString(), "not a project\r\n");
+        h.session->ProjectModified = 0;
+        h.dialogs.answers.push_back(bad);
+        h.main().mnuOpen->trigger();
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        h.forms->frmReport().SaveReport();
+        QCOMPARE(asked.back().fileName, projects.filePath("Job.RTF"));
+        QCOMPARE(asked.back().folder, projects.path());
+        h.main().mnuSaveAs->trigger();
+        QCOMPARE(asked.back().fileName, job);
+        putCommasProject(h);
+
+        // The first report is proposed beside its project, under a report's name.
+        const QString report = reports.filePath("Job report.RTF");
+        h.dialogs.answers.push_back(report);
+        h.forms->frmReport().SaveReport();
+        QCOMPARE(asked.back().fileName, projects.filePath("Job.RTF"));
+        QCOMPARE(asked.back().folder, projects.path());
+
+        // After the report: the project's name and folder, not the report's.
+        h.main().mnuSaveAs->trigger();
+        QCOMPARE(asked.back().title, QString("Save Corvane File"));
+        QCOMPARE(asked.back().fileName, job);
+        QCOMPARE(asked.back().folder, projects.path());
+        h.session->ProjectModified = 0;
+        h.main().mnuOpen->trigger();
+        QCOMPARE(asked.back().fileName, job);
+
+        // And the report's own, though a project was chosen since; New does not forget it.
+        h.session->ProjectModified = 0;
+        h.main().mnuNew->trigger();
+        const QString other = projects.filePath("Other.CV");
+        h.dialogs.answers.push_back(other);
+        h.main().mnuSaveAs->trigger();
+        h.forms->frmReport().SaveReport();
+        QCOMPARE(asked.back().title, QString("Save Corvane Report File"));
+        QCOMPARE(asked.back().fileName, report);
+        QCOMPARE(asked.back().folder, reports.path());
+        h.main().mnuSaveAs->trigger();
+        QCOMPARE(asked.back().fileName, other);
+
+        // A folder that went away since is not proposed.
+        const QString gone = projects.filePath("gone/Lost.CV");
+        QDir(projects.path()).mkpath("gone");
+        h.dialogs.answers.push_back(gone);
+        h.main().mnuSaveAs->trigger();
+        QDir(projects.filePath("gone")).removeRecursively();
+        h.session->ProjectModified = 0;
+        h.main().mnuOpen->trigger();
+        QCOMPARE(asked.back().fileName, gone);
+        QCOMPARE(asked.back().folder, home);
+    }
+
+    // Damaged headings and unreadable lines, as hands left them: Open refuses the file, says
+    // where, and changes nothing.
+    void aDamagedFileIsRefusedNamingWhatDoesNotRead() {
+        struct Case {
+            const char* file;
+            QString says;
+        } cases[] = {
+            {"lowercase_results_heading.CV",
+             "has a damaged heading at line 19: \"corvane results\" stands where \"CORVANE "
+             "RESULTS\" belongs."},
+            {"udl_starts_with_C.CV",
+             "cannot be read at line 18, in its distributed loads section: it holds 1 field where "
+             "a distributed load has 6."},
+            {"quote_in_description.CV",
+             "cannot be read at line 7, in its joints section: field 3 has text after its closing "
+             "double quote."},
+            {"quote_in_title.CV",
+             "cannot be read at line 3, in its title section: field 1 has text after its closing "
+             "double quote."},
+        };
+        for (const Case& c : cases) {
+            test::Harness h;
+            const QString path = QString(CORVANE_FIXTURES) + "/app/damaged/" + c.file;
+            h.write("Joint.txt", "1,Fixed,\"old\"\r\n");
+            h.write("CV.txt", "old table");
+            h.session->ProjectModified = 0;
+            auto before = h.snapshot();
+            h.dialogs.answers.push_back(path);
+            h.main().mnuOpen->trigger();
+            QVERIFY2(h.messages.shown.size() == 1, c.file);
+            QCOMPARE(h.messages.shown[0].text,
+                     "The project file " + path + "\n" + c.says + "\nNothing was opened.");
+            QCOMPARE(h.messages.shown[0].style, int(platform::vbExclamation));
+            QVERIFY2(h.snapshot() == before, c.file);
+            QVERIFY2(h.main().windowTitle() == "Corvane - Untitled", c.file);
+            QVERIFY2(!h.forms->loadedOrNull<input::frmTitle>(), c.file);
+            QVERIFY2(!h.forms->loadedOrNull<analysis::frmAnalysis>(), c.file);
+            QVERIFY2(h.session->ProjectModified == 0, c.file);
+        }
+    }
+
+    // A joint number written "1,5" in quotes opens; saved, it opens to the same working files,
+    // and saving again writes the same bytes.
+    void aQuotedFieldWithACommaSurvivesSaveAndOpen() {
+        test::Harness h;
+        QTemporaryDir projects;
+        h.dialogs.answers.push_back(QString(CORVANE_FIXTURES) +
+                                    "/app/damaged/quoted_number_with_comma.CV");
+        h.main().mnuOpen->trigger();
+        QVERIFY(h.messages.shown.empty());
+        const std::string joints =
+            "\"1,5\",Pin Jointed,\"Left end, on wall A\"\r\n"
+            "2,Continuous,\"None\"\r\n3,Pin Jointed,\"Right end, wall B\"\r\n";
+        QCOMPARE(h.read("Joint.txt"), joints);
+        auto opened = h.snapshot();
+
+        const QString path = projects.filePath("Job.CV");
+        h.dialogs.answers.push_back(path);
+        h.main().mnuSaveAs->trigger();
+        const std::string saved = readFile(path);
+        QVERIFY(saved.find("\r\n\"1,5\",Pin Jointed,\"Left end, on wall A\"\r\n") !=
+                std::string::npos);
+        h.main().mnuNew->trigger();
+        h.dialogs.answers.push_back(path);
+        h.main().mnuOpen->trigger();
+        QVERIFY(h.messages.shown.empty());
+        QVERIFY(h.snapshot() == opened);
+        h.main().mnuSave->trigger();
+        QCOMPARE(readFile(path), saved);
+    }
+
+    // Open writes all six working files or none: a full disk or a file that cannot be replaced
+    // stops it with the file's name, and the old set stays whole.
+    void anOpenThatCannotWriteLeavesTheWorkingFiles() {
+        const QString golden = QString(CORVANE_FIXTURES) + "/app/commas.CV";
+        for (const char* how : {"disk full", "a folder in the way"}) {
+            test::Harness h;
+            for (const char* name : ProjectFiles)
+                h.write(name, std::string("old ") + name + "\r\n");
+            h.session->ProjectModified = 0;
+            const bool full = std::string(how) == "disk full";
+            if (!full)
+                std::filesystem::create_directory(h.path("CV.txt.part"));
+            auto before = h.snapshot();
+            h.dialogs.answers.push_back(golden);
+
+            rlimit saved{};
+            getrlimit(RLIMIT_FSIZE, &saved);
+            auto previous = std::signal(SIGXFSZ, SIG_IGN);
+            if (full) {
+                // A file size limit stands in for a full disk: the results table does not fit.
+                rlimit small = saved;
+                small.rlim_cur = 200;
+                QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+            }
+            h.main().mnuOpen->trigger();
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, previous);
+
+            QVERIFY2(h.messages.shown.size() == 1, how);
+            const QString text = h.messages.shown[0].text;
+            QVERIFY2(text.startsWith("The working file " +
+                                     QString::fromStdString(h.path("CV.txt").string()) +
+                                     " could not be written:\n"),
+                     qPrintable(text));
+            QVERIFY2(text.endsWith("\nNothing was opened."), qPrintable(text));
+            QVERIFY2(h.snapshot() == before, how);
+            QVERIFY2(h.main().windowTitle() == "Corvane - Untitled", how);
+            QVERIFY2(h.main().projectFileName.isEmpty(), how);
+            QVERIFY2(!h.forms->loadedOrNull<input::frmTitle>(), how);
+            QVERIFY2(h.session->ProjectModified == 0, how);
+        }
+    }
+
+    // A rename that fails half way puts back the files it had already replaced.
+    void aFailedRenamePutsTheReplacedFilesBack() {
+        test::Harness h;
+        for (const char* name : {"Joint.txt", "Member.txt", "Point.txt", "UDL.txt", "BeamDim.txt"})
+            h.write(name, std::string("old ") + name + "\r\n");
+        std::filesystem::remove(h.path("CV.txt"));
+        std::filesystem::create_directories(h.path("CV.txt") / "inside");
+        h.session->ProjectModified = 0;
+        auto before = h.snapshot();
+        h.dialogs.answers.push_back(QString(CORVANE_FIXTURES) + "/app/commas.CV");
+        h.main().mnuOpen->trigger();
+        QCOMPARE(h.messages.shown.size(), size_t(1));
+        QVERIFY(h.messages.shown[0].text.startsWith(
+            "The working file " + QString::fromStdString(h.path("CV.txt").string())));
+        QVERIFY(h.snapshot() == before);
+        QCOMPARE(h.read("Joint.txt"), std::string("old Joint.txt\r\n"));
+        QCOMPARE(h.main().windowTitle(), QString("Corvane - Untitled"));
     }
 };
 

@@ -140,7 +140,7 @@ private slots:
     void theHelpMenuOpensTheTwoPages() {
         test::Harness h;
         h.shell.opened.clear();
-        h.shell.result = false; // a failing shell is not reported
+        // A page the shell cannot show is named in a message (help_test).
         h.main().mnuHelpContents->trigger();
         h.main().mnuExample->trigger();
         QCOMPARE(h.shell.opened, (QStringList{QString(CORVANE_ASSETS) + "/Contents and Index.htm",

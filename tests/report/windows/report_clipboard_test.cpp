@@ -478,10 +478,17 @@ private slots:
         report.frame()->resize(report.frame()->size() + client - report.size());
         test::settle();
         QCOMPARE(report.size(), client);
-        double w = std::max(0, width - 650), hh = std::max(0, height - 600);
+        // "Send To WordPad" keeps its designed 495 twips unless "WordPad" is wider in the
+        // button's font; the strip right of the box widens with it.
+        const int wp = report.cmdWP->width();
+        QVERIFY(wp >= platform::px(495));
+        QVERIFY(QFontMetrics(report.cmdWP->font()).horizontalAdvance("WordPad") + 4 <= wp);
+        const double extra = platform::twips(wp) - 495;
+        double w = std::max(0.0, width - 650 - extra), hh = std::max(0, height - 600);
         QCOMPARE(report.RTB->geometry(), pixels(100, 600, w, hh));
         QCOMPARE(report.cmdCut->geometry(), pixels(w + 250, 600, 375, 615));
-        QCOMPARE(report.cmdWP->geometry(), pixels(w + 150, 1500, 495, 735));
+        QCOMPARE(report.cmdWP->geometry(),
+                 QRect(platform::px(w + 150), platform::px(1500), wp, platform::px(735)));
     }
 
     void screenshotOfTwoPictures() {

@@ -445,7 +445,11 @@ private slots:
         test::Harness h;
         twoSpanBeam(h);
         auto& m1 = h.forms->frmMoment1();
-        QCOMPARE(m1.frame()->geometry(), QRect(0, 0, platform::px(4300), platform::px(2500)));
+        // At its designed place, grown from the designed 4300 x 2500 twips to where the chart
+        // keeps its axis titles.
+        QCOMPARE(m1.frame()->pos(), QPoint(0, 0));
+        QVERIFY(m1.frame()->width() > platform::px(4300));
+        QVERIFY(m1.frame()->height() > platform::px(2500));
         for (QSize size : {m1.frame()->size(), QSize(250, 150), QSize(600, 400)}) {
             m1.frame()->resize(size);
             QCOMPARE(m1.Graph1->geometry().topLeft(), QPoint(0, 0));

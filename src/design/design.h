@@ -1,0 +1,108 @@
+#pragma once
+// The reinforced-concrete design of every member section, one function per step of the Design
+// button's run. The window reads its settings and calls runDesign, which for m = 1 ... members
+// and s = 1 ... N + 2 does:
+//
+//   clear the section; GetData (BeamDim.txt record, BM.txt station)
+//   DesignMoment, MinReinforcement, MaxReinforcement, applyMinima, ProvideReinforcement
+//   DesignShear -> "Shear OK" and ProvideShearLinks, or "Shear Failed!" (caption)
+//   DesignDeflection (Joint.txt end condition, restriction setting)
+//   DesignResult -> one line of DResult.txt
+//
+// then the window fills its list from DResult.txt (readResults). Each file is read once per run.
+//
+// Units: b, h, d, cover, bar and link sizes in mm; fcu, fy, fyv, E in N/mm²; L and x in m;
+// M in kNm (sagging positive), V in kN; steel areas in mm²; Asv/sv in mm²/mm.
+// No function shows anything or touches a window.
+#include "workfiles/fields.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane::design {
+
+// The constants users compare with their own hand calculations.
+inline constexpr double Pi = 3.141592654;
+inline constexpr double KLimit = 0.156;
+inline constexpr const char* ManualNote = "Please Provide Manual Calculation";
+inline constexpr const char* ShearFailedCaption = "Please Increase bv or d of beam.";
+
+// The working values of one section; every section starts from these cleared values.
+struct Section {
+    int m = 0, s = 0;
+    double b = 0, h = 0, d = 0, fcu = 0, fy = 0, E = 0, fyv = 0, L = 0;
+    double x = 0, M = 0, V = 0, Mabs = 0, Vabs = 0;
+    double AsBot = 0, AsTop = 0, AsMinT = 0, AsMinC = 0, AsMax = 0;
+    double AsProvBot = 0, AsProvTop = 0;
+    std::string BarText;
+    double AsvReq = 0, AsvProv = 0;
+    std::string LinkText;
+    double RatioActual = 0, RatioAllowed = 0;
+    std::string Note;
+};
+
+// The design settings as the settings window's boxes give them, converted tolerantly.
+struct Settings {
+    double cover = 25;
+    double link = 10;
+    double hagg = 0;
+    bool restrict = true;
+};
+
+// Flexure. DesignMoment sets AsBot and AsTop from Mabs and the sign of M, d' = cover + 12.5.
+// False when the compression steel cannot be sized (d' at or beyond the neutral axis, a moment
+// too large for a number): such a section needs a manual calculation.
+bool DesignMoment(Section& sec, double cover);
+// AsMinT and AsMinC by fy (none for 210 < fy <= 250); AsMax = 4 % of b d.
+void MinReinforcement(Section& sec);
+void MaxReinforcement(Section& sec);
+// The tension face (bottom when M >= 0) gets at least AsMinT, the other face AsMinC.
+void applyMinima(Section& sec);
+// Bars for the bottom, then the top face: AsProvBot, AsProvTop, BarText. False when a face
+// needs more bars than can be counted.
+bool ProvideReinforcement(Section& sec, const Settings& settings);
+
+// Shear. False when v exceeds 0.87 sqrt(fcu) or 5 N/mm² (AsvReq then stays 0); otherwise sets
+// AsvReq.
+bool DesignShear(Section& sec);
+// The fewest two-leg links, then the smallest size, then the widest spacing giving more than
+// AsvReq: AsvProv and LinkText. False when no spacing of 100 mm or more is available or the
+// requirement is beyond any count of links.
+bool ProvideShearLinks(Section& sec);
+
+// The member's end condition from its two joints' types, compared exactly.
+enum class EndCondition { Cantilever, SimplySupported, Continuous, Unknown };
+EndCondition endCondition(std::string_view leftType, std::string_view rightType);
+// Span/effective-depth check: RatioActual, RatioAllowed, and " Def. OK" or " Def. Failed!"
+// appended to Note. False, leaving the ratios 0, when the check cannot be made by these rules
+// (a cantilever over 10 m with the restriction on, or an unknown end condition).
+bool DesignDeflection(Section& sec, EndCondition end, bool restrict);
+
+// Whether the section's dimensions and materials can be designed at all: b, d, fcu, fy, fyv, E
+// and L above zero and finite.
+bool usableSection(const Section& sec);
+
+// The whole design of one section whose record and station have been read. Returns whether its
+// shear check failed (the results window's caption then changes).
+bool designSection(Section& sec, const Settings& settings, EndCondition end);
+
+// The section's DResult.txt line, without its line end.
+std::string DesignResult(const Section& sec);
+
+struct RunOutcome {
+    bool shearFailed = false;
+    int lines = 0;
+};
+
+// The run: reads Member.txt (its record count), BeamDim.txt, Joint.txt and BM.txt once each
+// and writes DResult.txt afresh with members x (N + 2) lines. A section without a dimension
+// record, without its station in BM.txt or with unusable values gets its member number, its
+// station's x (0 when there is none) and the note ManualNote, every other value 0.
+RunOutcome runDesign(const std::filesystem::path& folder, int N, const Settings& settings);
+
+// The results list's records: fourteen fields per line, members x (N + 2) of them at most.
+std::vector<workfiles::Record> readResults(const std::filesystem::path& folder, int members, int N);
+
+} // namespace corvane::design

@@ -1,0 +1,253 @@
+#include "design/windows/frmBeamDimensions.h"
+
+#include "analysis/analysis.h"
+#include "app/windows/forms.h"
+#include "design/beamdim.h"
+#include "design/windows/frmBeamDesign.h"
+#include "design/windows/frmMisc.h"
+#include "platform/twips.h"
+#include "results/windows/frmOptions.h"
+#include "results/windows/plotting.h"
+#include "workfiles/names.h"
+#include "workfiles/numbers.h"
+
+#include <QCheckBox>
+
+namespace corvane::design {
+namespace names = workfiles::names;
+using platform::place;
+
+frmBeamDimensions::frmBeamDimensions(app::Session& session, app::Forms& forms)
+    : ListWindow(session, forms, "frmBeamDimensions", "Beam Dimensions",
+                 {names::BeamDim,
+                  names::BeamDimTmp,
+                  "Member ",
+                  DimensionFields,
+                  {{"Member", 700},
+                   {"Section", 700},
+                   {"b", 300},
+                   {"d", 300},
+                   {"d'", 300},
+                   {"fcu", 300},
+                   {"fy", 300},
+                   {"E", 300},
+                   {"fyv", 300},
+                   {"L", 300}}}) {
+    auto label = [this](const char* name, const char* text) {
+        auto* l = new QLabel(text, this);
+        l->setObjectName(name);
+        return l;
+    };
+    auto box = [this](const char* name) {
+        auto* b = new platform::TextBox(this, name);
+        // A comma or a double quote would split the unquoted record.
+        b->setRefusedChars(",\"");
+        return b;
+    };
+    lblMember = label("lblMember", "&Member");
+    cboMember = new QComboBox(this);
+    cboMember->setObjectName("cboMember");
+    optUniform = new QRadioButton("Uniform Beam Size", this);
+    optUniform->setObjectName("optUniform");
+    optUniform->setChecked(true);
+    optVary = new QRadioButton("Varying Beam Size", this);
+    optVary->setObjectName("optVary");
+    lblSection = label("lblSection", "&Section");
+    cboSection = new QComboBox(this);
+    cboSection->setObjectName("cboSection");
+    cboSection->setEnabled(false);
+    lblBreadth = label("lblBreadth", "Breadth");
+    txtBreadth = box("txtBreadth");
+    lblDepth = label("lblDepth", "Depth");
+    txtDepth = box("txtDepth");
+    lblEffDepth = label("lblEffDepth", "d'");
+    txtEffDepth = box("txtEffDepth");
+    lblfcu = label("lblfcu", "fcu");
+    txtfcu = box("txtfcu");
+    lblfy = label("lblfy", "fy");
+    txtfy = box("txtfy");
+    lblYM = label("lblYM", "E");
+    txtYM = box("txtYM");
+    lblfyv = label("lblfyv", "fyv");
+    txtfyv = box("txtfyv");
+    cmdAdd = new QPushButton("&Add", this);
+    cmdAdd->setObjectName("cmdAdd");
+    cmdRemove->setText("&Remove");
+    Command1 = new QPushButton("Remove &All", this);
+    Command1->setObjectName("Command1");
+    cmdDesign = new QPushButton("&Design", this);
+    cmdDesign->setObjectName("cmdDesign");
+    // Plain text: the ampersand is shown, not taken as an access key.
+    Label1 = label("Label1", "Assume All members & sects are inputed");
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setWordWrap(true);
+    lblMember->setBuddy(cboMember);
+    lblSection->setBuddy(cboSection);
+
+    place(lblMember, 120, 60, 1700, 240);
+    place(cboMember, 120, 300, 1700, 315);
+    place(optUniform, 1980, 60, 2000, 270);
+    place(optVary, 1980, 345, 2000, 270);
+    place(lblSection, 120, 690, 1700, 240);
+    place(cboSection, 120, 930, 1700, 315);
+    QLabel* labels[7] = {lblBreadth, lblDepth, lblEffDepth, lblfcu, lblfy, lblYM, lblfyv};
+    platform::TextBox* boxes[7] = {txtBreadth, txtDepth, txtEffDepth, txtfcu, txtfy, txtYM, txtfyv};
+    for (int i = 0; i < 7; ++i) {
+        const double left = i % 2 == 0 ? 120 : 1980;
+        const double top = 1320 + 600 * (i / 2);
+        place(labels[i], left, top, 1700, 240);
+        place(boxes[i], left, top + 240, 1700, 315);
+        labels[i]->setBuddy(boxes[i]);
+    }
+    place(Label1, 1980, 3120, 2000, 480);
+    place(cmdAdd, 120, 3840, 840, 375);
+    place(cmdRemove, 1020, 3840, 900, 375);
+    place(Command1, 1980, 3840, 1080, 375);
+    place(cmdDesign, 3120, 3840, 860, 375);
+    place(ListView1, 4100, 60, 3720, 4155);
+
+    setTabOrder(cboMember, optUniform);
+    setTabOrder(optUniform, optVary);
+    setTabOrder(optVary, cboSection);
+    setTabOrder(cboSection, txtBreadth);
+    for (int i = 0; i + 1 < 7; ++i)
+        setTabOrder(boxes[i], boxes[i + 1]);
+    setTabOrder(txtfyv, cmdAdd);
+    setTabOrder(cmdAdd, cmdRemove);
+    setTabOrder(cmdRemove, Command1);
+    setTabOrder(Command1, cmdDesign);
+    setTabOrder(cmdDesign, ListView1);
+
+    // The list has no header-click handler: its sort column never changes.
+    ListView1->ColumnClick = nullptr;
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
+    connect(cmdDesign, &QPushButton::clicked, this, [this] { cmdDesign_Click(); });
+    connect(optUniform, &QRadioButton::clicked, this, [this] { optUniform_Click(); });
+    connect(optVary, &QRadioButton::clicked, this, [this] { optVary_Click(); });
+    connect(txtfyv, &QLineEdit::textChanged, this, [this] { txtfyv_Change(); });
+}
+
+void frmBeamDimensions::refill() {
+    // Sorting once after the fill, not at every row: the same order, without the cost.
+    ListView1->setSorted(false);
+    FillList();
+    ListView1->setSortKey(0);
+    ListView1->setSortOrder(platform::lvwAscending);
+    ListView1->setSorted(true);
+}
+
+int frmBeamDimensions::sections() const {
+    return analysis::sectionsSetting(toFile(forms.frmOptions().txtDivision->text()));
+}
+
+void frmBeamDimensions::Form_Load() {
+    results::placeWindow(*this, 0, 0, 8000, 5000);
+    refill();
+    const auto members = memberRecords();
+    for (std::size_t i = 0; i < members.size(); ++i)
+        cboMember->addItem(fromFile("Member" + workfiles::blankSigned(double(i + 1))));
+    cboMember->setCurrentIndex(-1);
+    const int N = sections();
+    for (long long k = 1; k <= static_cast<long long>(N) + 2; ++k)
+        cboSection->addItem(QString::number(k));
+    cboSection->setCurrentIndex(-1);
+}
+
+void frmBeamDimensions::cmdAdd_Click() {
+    const int m = cboMember->currentIndex() + 1;
+    double L = 0;
+    if (m > 0) {
+        // The member may have gone from Member.txt since the window opened: its length is 0.
+        const auto members = memberRecords();
+        if (static_cast<std::size_t>(m) <= members.size())
+            L = workfiles::val(members[m - 1][3]);
+    }
+    const int s = cboSection->currentIndex() + 1;
+    const int N = sections();
+    if (optVary->isChecked()) {
+        Adding(s, L);
+    } else {
+        for (long long k = 1; k <= static_cast<long long>(N) + 2; ++k)
+            Adding(static_cast<int>(k), L);
+    }
+    // New dimensions are project data like any other input.
+    session.ProjectModified = 1;
+}
+
+void frmBeamDimensions::Adding(int k, double L) {
+    ListView1->setSortOrder(platform::lvwAscending);
+    ListView1->setSorted(true);
+    disableRemove();
+    const int m = cboMember->currentIndex() + 1;
+    const int rows = ListView1->rowCount();
+    int after = 0;
+    if (rows > 0) {
+        // With no row selected the record goes to the end.
+        const int selected = ListView1->selectedRow();
+        after = selected >= 0 ? ListView1->rowTag(selected) : rows;
+    }
+    const std::string line =
+        dimensionLine(m, k,
+                      {toFile(txtBreadth->text()), toFile(txtDepth->text()),
+                       toFile(txtEffDepth->text()), toFile(txtfcu->text()), toFile(txtfy->text()),
+                       toFile(txtYM->text()), toFile(txtfyv->text())},
+                      L);
+    insertDimension(session.workDir, after, line);
+    if (optVary->isChecked())
+        orderDimensions(session.workDir, cboMember->count(), cboSection->count());
+    refill();
+    ListView1->selectRow(rows);
+}
+
+void frmBeamDimensions::cmdRemove_Click() {
+    const int selected = ListView1->selectedRow();
+    if (ListView1->rowCount() > 0 && selected >= 0 &&
+        removeDimension(session.workDir, ListView1->rowTag(selected))) {
+        refill();
+        ListView1->selectLastRow();
+        session.ProjectModified = 1;
+    }
+    disableRemove();
+}
+
+void frmBeamDimensions::Command1_Click() {
+    removeAllDimensions(session.workDir);
+    ListView1->clearRows();
+    // Losing every dimension is a change of the project like removing one.
+    session.ProjectModified = 1;
+}
+
+void frmBeamDimensions::optUniform_Click() {
+    cboSection->setEnabled(false);
+}
+
+void frmBeamDimensions::optVary_Click() {
+    cboSection->setEnabled(true);
+}
+
+void frmBeamDimensions::txtfyv_Change() {
+    if (overLinkCap(toFile(txtfyv->text())))
+        txtfyv->setText("460");
+}
+
+void frmBeamDimensions::cmdDesign_Click() {
+    if (frmBeamDesign* old = forms.loadedOrNull<frmBeamDesign>())
+        forms.unload(*old);
+    frmBeamDesign& results = forms.frmBeamDesign();
+    results.Show();
+    const int N = sections();
+    const int members = static_cast<int>(memberRecords().size());
+    frmMisc& misc = forms.frmMisc();
+    Settings settings;
+    settings.cover = workfiles::val(toFile(misc.txtCover->text()));
+    settings.link = workfiles::val(toFile(misc.txtLinks->text()));
+    settings.hagg = workfiles::val(toFile(misc.txthagg->text()));
+    settings.restrict = misc.chkrestrict->checkState() == Qt::Checked;
+    const RunOutcome outcome = runDesign(session.workDir, N, settings);
+    if (outcome.shearFailed)
+        results.setWindowTitle(ShearFailedCaption);
+    results.AddtoListbox(members);
+}
+
+} // namespace corvane::design

@@ -1,0 +1,58 @@
+#pragma once
+#include "design/design.h"
+#include "input/windows/listwindow.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace corvane::design {
+
+class frmBeamDimensions : public input::ListWindow {
+    Q_OBJECT
+public:
+    frmBeamDimensions(app::Session& session, app::Forms& forms);
+
+    void Form_Load() override;
+    void cmdAdd_Click();
+    void Adding(int k, double L);
+    void cmdRemove_Click() override;
+    void Command1_Click();
+    void optUniform_Click();
+    void optVary_Click();
+    void txtfyv_Change();
+    void cmdDesign_Click();
+
+    QLabel* lblMember;
+    QComboBox* cboMember;
+    QRadioButton* optUniform;
+    QRadioButton* optVary;
+    QLabel* lblSection;
+    QComboBox* cboSection;
+    QLabel* lblBreadth;
+    platform::TextBox* txtBreadth;
+    QLabel* lblDepth;
+    platform::TextBox* txtDepth;
+    QLabel* lblEffDepth;
+    platform::TextBox* txtEffDepth;
+    QLabel* lblfcu;
+    platform::TextBox* txtfcu;
+    QLabel* lblfy;
+    platform::TextBox* txtfy;
+    QLabel* lblYM;
+    platform::TextBox* txtYM;
+    QLabel* lblfyv;
+    platform::TextBox* txtfyv;
+    QPushButton* cmdAdd;
+    QPushButton* Command1;
+    QPushButton* cmdDesign;
+    QLabel* Label1;
+
+private:
+    // The list refilled with its sorting on, ascending by the row text.
+    void refill();
+    int sections() const;
+};
+
+} // namespace corvane::design

@@ -1,0 +1,235 @@
+// The design run over the working files: DResult.txt line by line.
+#include "design_support.h"
+
+#include "workfiles/names.h"
+
+#include <gtest/gtest.h>
+
+namespace corvane::design::test {
+namespace {
+
+namespace names = workfiles::names;
+
+const std::string continuousJoints =
+    lines({"1,Continuous,\"None\"", "2,Continuous,\"None\"", "3,Continuous,\"None\""});
+const std::string oneMember = lines({"1,200,1,6,\"None\""});
+const std::string twoMembers = lines({"1,200,1,6,\"None\"", "2,200,1,6,\"None\""});
+// b 300, h 500, d 450, fcu 30, fy 460, E 200000, fyv 250, L 6.
+std::string dims(int m, int s, const std::string& L = "6") {
+    return " " + std::to_string(m) + ", " + std::to_string(s) + ",300,500,450,30,460,200000,250," +
+           L + "\r\n";
+}
+const char* example = " 1, 0, 927, 270, 981, 402, 5400, 2Y 25 &   2Y 16, .552, .554, 1R 6- 102, "
+                      "13, 23,Shear OK Def. OK";
+
+struct RunCase {
+    const char* name;
+    std::string members, joints, beamDim, bm;
+    int N;
+    Settings settings;
+    std::string expected;
+    bool shearFailed;
+};
+
+const RunCase runCases[] = {
+    {"worked example, then a section without a record",
+     oneMember,
+     continuousJoints,
+     dims(1, 1),
+     lines({"Span 1 ", "0.00E+00,1.50E+02,-1.00E+02", "3.00E+00,-6.00E+01,2.00E+01"}),
+     0,
+     {},
+     lines({example, " 1, 3, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,Please Provide Manual Calculation"}),
+     false},
+    {"station file shorter than the run",
+     twoMembers,
+     continuousJoints,
+     dims(1, 1) + dims(1, 2) + dims(2, 1) + dims(2, 2),
+     lines({"Span 1 ", "0.00E+00,1.50E+02,-1.00E+02"}),
+     0,
+     {},
+     lines({example, " 1, 0, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,Please Provide Manual Calculation",
+            " 2, 0, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,Please Provide Manual Calculation",
+            " 2, 0, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,Please Provide Manual Calculation"}),
+     false},
+    {"zero and non-numeric values",
+     oneMember,
+     continuousJoints,
+     lines({" 1, 1,0,500,450,30,460,200000,250,6", " 1, 2,300,500,abc,30,460,200000,250,6",
+            " 1, 3,300,500,450,,460,200000,250,6", " 1, 4,300,500,450,30,0,200000,250,6",
+            " 1, 5,300,500,450,30,460,0,250,6", " 1, 6,300,500,450,30,460,200000,-,6"}),
+     lines({"Span 1 ", "0.00E+00,1.50E+02,-1.00E+02", "1.00E+00,1.50E+02,-1.00E+02",
+            "2.00E+00,1.50E+02,-1.00E+02", "3.00E+00,1.50E+02,-1.00E+02",
+            "4.00E+00,1.50E+02,-1.00E+02", "2.50E+00,1.50E+02,-1.00E+02"}),
+     4,
+     {},
+     lines({" 1, 0, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,Please Provide Manual Calculation",
+            " 1, 1, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,Please Provide Manual Calculation",
+            " 1, 2, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,Please Provide Manual Calculation",
+            " 1, 3, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,Please Provide Manual Calculation",
+            " 1, 4, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,Please Provide Manual Calculation",
+            " 1, 2.5, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,Please Provide Manual Calculation"}),
+     false},
+    // The first record of a member section is the one used; x is written rounded.
+    {"shear failed, then passed",
+     oneMember,
+     continuousJoints,
+     dims(1, 1) + dims(1, 2) + lines({" 1, 2,100,100,100,30,460,200000,250,6"}),
+     lines({"Span 1 ", "1.2345,1.50E+02,6.50E+02", "2.50E+00,1.50E+02,1.00E+02"}),
+     0,
+     {},
+     lines({" 1, 1.23, 927, 270, 981, 402, 5400, 2Y 25 &   2Y 16, 0, 0,, 13, 23,Shear Failed! "
+            "Def. OK",
+            " 1, 2.5, 927, 270, 981, 402, 5400, 2Y 25 &   2Y 16, .552, .554, 1R 6- 102, 13, "
+            "23,Shear OK Def. OK"}),
+     true},
+    // M < 0: 927.3 at the top, the compression minimum 270 at the bottom (2 x 16 mm); pt 0.298
+    // gives vc 0.436, minimum links; fs = 193.0, MFt 1.252, MFc 1.195: 20.8 x 1.496 = 31.1.
+    {"hogging",
+     oneMember,
+     continuousJoints,
+     dims(1, 1),
+     lines({"Span 1 ", "0.00E+00,-1.50E+02,1.00E+02"}),
+     -1,
+     {},
+     lines({" 1, 0, 270, 927, 402, 981, 5400, 2Y 16 &   2Y 25, .552, .554, 1R 6- 102, 13, "
+            "31,Shear OK Def. OK"}),
+     false},
+    {"long cantilever",
+     oneMember,
+     lines({"1,Fixed,\"None\"", "2,Cantilever,\"None\""}),
+     dims(1, 1, "12") + dims(1, 2, "12"),
+     lines({"Span 1 ", "0.00E+00,1.50E+02,-1.00E+02", "1.20E+01,1.50E+02,-6.50E+02"}),
+     0,
+     {},
+     lines({" 1, 0, 927, 270, 981, 402, 5400, 2Y 25 &   2Y 16, .552, .554, 1R 6- 102, 0, "
+            "0,Please Provide Manual Calculation",
+            " 1, 12, 927, 270, 981, 402, 5400, 2Y 25 &   2Y 16, 0, 0,, 0, 0,Shear Failed! Please "
+            "Provide Manual Calculation"}),
+     true},
+    {"long cantilever unrestricted",
+     oneMember,
+     lines({"1,Fixed,\"None\"", "2,Cantilever,\"None\""}),
+     dims(1, 1, "12"),
+     lines({"Span 1 ", "0.00E+00,1.50E+02,-1.00E+02"}),
+     -1,
+     {25, 10, 0, false},
+     // 5.6 x 1.058 x 1.090 = 6.46 against 26.67
+     lines({" 1, 0, 927, 270, 981, 402, 5400, 2Y 25 &   2Y 16, .552, .554, 1R 6- 102, 26, "
+            "6,Shear OK Def. Failed!"}),
+     false},
+    // Cover 250: d' = 262.5 lies below xn = 223.1 of the K >= K' section (M 400).
+    {"compression bars below the neutral axis",
+     oneMember,
+     continuousJoints,
+     dims(1, 1),
+     lines({"Span 1 ", "0.00E+00,4.00E+02,-1.00E+02"}),
+     -1,
+     {250, 10, 0, true},
+     lines({" 1, 0, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,Please Provide Manual Calculation"}),
+     false},
+    {"compression bars below the neutral axis, shear failed",
+     oneMember,
+     continuousJoints,
+     dims(1, 1),
+     lines({"Span 1 ", "0.00E+00,4.00E+02,-7.00E+02"}),
+     -1,
+     {250, 10, 0, true},
+     lines({" 1, 0, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,Shear Failed! Please Provide Manual Calculation"}),
+     true},
+    // d 130 leaves no link spacing of 100 mm: z capped at 117, As 213.6 (2 x 12 mm), top 78
+    // (2 x 10 mm), AsMax 1560; v 2.564, vc 0.560: Asv/sv 300 (2.564 - 0.560) / 217.5 = 2.76.
+    {"no link spacing",
+     oneMember,
+     continuousJoints,
+     lines({" 1, 1,300,200,130,30,460,200000,250,6"}),
+     lines({"Span 1 ", "0.00E+00,1.00E+01,-1.00E+02"}),
+     -1,
+     {},
+     lines({" 1, 0, 213, 78, 226, 157, 1560, 2Y 12 &   2Y 10, 2.76, 0,, 0, 0,Please Provide "
+            "Manual Calculation"}),
+     false},
+    {"a moment beyond any number",
+     oneMember,
+     continuousJoints,
+     dims(1, 1),
+     lines({"Span 1 ", "0.00E+00,1E+306,-1.00E+02"}),
+     -1,
+     {},
+     lines({" 1, 0, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,Please Provide Manual Calculation"}),
+     false},
+    // Joint.txt has lost the member's right joint since the analysis.
+    {"joint missing",
+     oneMember,
+     lines({"1,Fixed,\"None\""}),
+     dims(1, 1),
+     lines({"Span 1 ", "0.00E+00,1.50E+02,-1.00E+02"}),
+     -1,
+     {},
+     lines({" 1, 0, 927, 270, 981, 402, 5400, 2Y 25 &   2Y 16, .552, .554, 1R 6- 102, 0, "
+            "0,Please Provide Manual Calculation"}),
+     false},
+    // Records of a member that Member.txt no longer holds, of section 0 and of member 0.
+    {"records the run never asks for",
+     oneMember,
+     continuousJoints,
+     dims(2, 1) + dims(0, 1) + dims(1, 0) + dims(1, 1),
+     lines({"Span 1 ", "0.00E+00,1.50E+02,-1.00E+02"}),
+     -1,
+     {},
+     lines({example}),
+     false},
+    {"no files at all", "", "", "", "", 10, {}, "", false},
+};
+
+TEST(RunDesign, ResultLines) {
+    for (const RunCase& c : runCases) {
+        SCOPED_TRACE(c.name);
+        WorkFolder w;
+        w.write(names::Member, c.members);
+        w.write(names::Joint, c.joints);
+        w.write(names::BeamDim, c.beamDim);
+        w.write(names::BM, c.bm);
+        const RunOutcome outcome = runDesign(w.dir, c.N, c.settings);
+        EXPECT_EQ(w.read(names::DResult), c.expected);
+        EXPECT_EQ(outcome.shearFailed, c.shearFailed);
+    }
+}
+
+TEST(RunDesign, EveryMemberSectionInOrderAndTheListRecords) {
+    WorkFolder w;
+    std::string beamDim, bm;
+    for (int m = 2; m >= 1; --m)
+        for (int s = 12; s >= 1; --s)
+            beamDim += dims(m, s);
+    for (int m = 1; m <= 2; ++m) {
+        bm += "Span " + std::to_string(m) + " \r\n";
+        for (int s = 0; s <= 10; ++s)
+            bm += std::to_string(0.6 * s) + ",1.50E+02,-1.00E+02\r\n";
+        bm += "3,1.50E+02,-1.00E+02\r\n";
+    }
+    w.write(names::Member, twoMembers);
+    w.write(names::Joint, continuousJoints);
+    w.write(names::BeamDim, beamDim);
+    w.write(names::BM, bm);
+    w.write(names::DResult, "old\r\n");
+    EXPECT_EQ(runDesign(w.dir, 10, {}).lines, 24);
+    const auto rows = readResults(w.dir, 2, 10);
+    ASSERT_EQ(rows.size(), 24u);
+    for (int i = 0; i < 24; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(rows[i].size(), 14u);
+        EXPECT_EQ(rows[i][0], i < 12 ? "1" : "2");
+        EXPECT_EQ(rows[i][13], "Shear OK Def. OK");
+    }
+    // The reading rule drops the leading blanks of every field.
+    EXPECT_EQ(rows[1][1], ".6");
+    EXPECT_EQ(rows[11][1], "3");
+    EXPECT_EQ(rows[0][7], "2Y 25 &   2Y 16");
+    EXPECT_EQ(rows[0][10], "1R 6- 102");
+    // The list reads no more than members x (N + 2) lines.
+    EXPECT_EQ(readResults(w.dir, 1, 10).size(), 12u);
+}
+
+} // namespace
+} // namespace corvane::design::test

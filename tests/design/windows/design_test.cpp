@@ -1,0 +1,418 @@
+// The beam-dimension editor, the design run through it, the settings and the two tables, driven
+// as a user drives them.
+#include "analysis/windows/frmAnalysis.h"
+#include "design/windows/frmBeamDesign.h"
+#include "design/windows/frmBeamDimensions.h"
+#include "design/windows/frmMisc.h"
+#include "design/windows/frmShearResistance.h"
+#include "design/windows/frmSteelArea.h"
+#include "input/windows/inputtest.h"
+#include "results/windows/frmOptions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QRadioButton>
+
+using namespace corvane;
+using design::frmBeamDesign;
+using design::frmBeamDimensions;
+
+namespace {
+
+const std::string OneMember = " 1,205,0.5,6,\"None\"\r\n";
+const std::string TwoMembers = " 1,205,0.5,6,\"None\"\r\n 2,205,0.5,.5,\"None\"\r\n";
+const std::string ContinuousJoints =
+    "1,Continuous,\"None\"\r\n2,Continuous,\"None\"\r\n3,Continuous,\"None\"\r\n";
+const char* Example =
+    " 1, 0, 927, 270, 981, 402, 5400, 2Y 25 &   2Y 16, .552, .554, 1R 6- 102, 13, "
+    "23,Shear OK Def. OK";
+const char* Manual = "Please Provide Manual Calculation";
+
+// A station file of one member: the first station as given, eleven more like the example's.
+std::string stations(int members, const std::string& first) {
+    std::string bm;
+    for (int m = 1; m <= members; ++m) {
+        bm += "Span " + std::to_string(m) + " \r\n" + first + "\r\n";
+        for (int s = 2; s <= 12; ++s)
+            bm += "5.00E-01,1.50E+02,-1.00E+02\r\n";
+    }
+    return bm;
+}
+
+frmBeamDimensions& open(test::Harness& h, const std::string& members = OneMember) {
+    h.write("Member.txt", members);
+    h.write("Joint.txt", ContinuousJoints);
+    test::activate(h);
+    h.main().mnuDimensions->trigger();
+    return h.forms->frmBeamDimensions();
+}
+
+struct Boxes {
+    QString b = "300", h = "500", d = "450", fcu = "30", fy = "460", E = "200000", fyv = "250";
+};
+
+void typeBoxes(frmBeamDimensions& w, const Boxes& x) {
+    test::typeInto(w.txtBreadth, x.b);
+    test::typeInto(w.txtDepth, x.h);
+    test::typeInto(w.txtEffDepth, x.d);
+    test::typeInto(w.txtfcu, x.fcu);
+    test::typeInto(w.txtfy, x.fy);
+    test::typeInto(w.txtYM, x.E);
+    test::typeInto(w.txtfyv, x.fyv);
+}
+
+void addUniform(frmBeamDimensions& w, int member, const Boxes& x = {}) {
+    w.cboMember->setCurrentIndex(member - 1);
+    typeBoxes(w, x);
+    QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
+}
+
+frmBeamDesign& runDesign(test::Harness& h, frmBeamDimensions& w) {
+    QTest::mouseClick(w.cmdDesign, Qt::LeftButton);
+    return h.forms->frmBeamDesign();
+}
+
+QStringList resultLines(const test::Harness& h) {
+    return QString::fromLatin1(h.read("DResult.txt")).split("\r\n", Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class DesignTest : public QObject {
+    Q_OBJECT
+private slots:
+    void workedExampleThroughTheWindow() {
+        test::Harness h;
+        h.write("BM.txt", stations(1, "0.00E+00,1.50E+02,-1.00E+02"));
+        auto& w = open(h);
+        QCOMPARE(w.windowTitle(), QString("Beam Dimensions"));
+        QCOMPARE(w.cboMember->count(), 1);
+        QCOMPARE(w.cboMember->itemText(0), QString("Member 1"));
+        QCOMPARE(w.cboMember->currentIndex(), -1);
+        QCOMPARE(w.cboSection->count(), 12);
+        QCOMPARE(w.cboSection->itemText(11), QString("12"));
+        QVERIFY(!w.cboSection->isEnabled());
+        QVERIFY(w.optUniform->isChecked());
+        QCOMPARE(w.Label1->text(), QString("Assume All members & sects are inputed"));
+        addUniform(w, 1);
+        // Uniform size: twelve records of member 1, sections 1 to 12, the same L.
+        const QStringList records =
+            QString::fromLatin1(h.read("BeamDim.txt")).split("\r\n", Qt::SkipEmptyParts);
+        QCOMPARE(records.size(), 12);
+        QCOMPARE(records.last(), QString(" 1, 12,300,500,450,30,460,200000,250,6"));
+        QCOMPARE(records.first(), QString("1,1,300,500,450,30,460,200000,250,6"));
+        QCOMPARE(w.ListView1->rowCount(), 12);
+        QCOMPARE(w.ListView1->rowText(0), QString("Member  1"));
+        QCOMPARE(h.session->ProjectModified, 1);
+
+        h.session->ProjectModified = 0;
+        auto& r = runDesign(h, w);
+        QCOMPARE(r.windowTitle(), QString("Beam Design"));
+        const QStringList lines = resultLines(h);
+        QCOMPARE(lines.size(), 12);
+        QCOMPARE(lines.first(), QString(Example));
+        QVERIFY(h.read("DResult.txt").substr(0, std::string(Example).size() + 2) ==
+                std::string(Example) + "\r\n");
+        QCOMPARE(r.ListView1->rowCount(), 12);
+        QCOMPARE(test::rows(r.ListView1).first(),
+                 QString(" 1|0|927|270|981|402|5400|2Y 25 &   2Y 16|.552|.554|1R 6- 102|13|23|"
+                         "Shear OK Def. OK"));
+        QCOMPARE(r.ListView1->headerItem()->text(4), QString("As prov"));
+        QCOMPARE(r.ListView1->headerItem()->text(5), QString("As'prov"));
+        QCOMPARE(h.session->ProjectModified, 0);
+        // The settings window was never opened: reading it made it with its designed values.
+        auto* misc = h.forms->loadedOrNull<design::frmMisc>();
+        QVERIFY(misc);
+        QCOMPARE(misc->txtCover->text(), QString("25"));
+        QVERIFY(misc->chkrestrict->isChecked());
+        test::shoot(&h.main(), "design-results");
+    }
+
+    void failedShearCaptionAndItsReset() {
+        test::Harness h;
+        h.write("BM.txt", stations(1, "0.00E+00,1.50E+02,-6.50E+02"));
+        auto& w = open(h);
+        addUniform(w, 1);
+        auto* r = &runDesign(h, w);
+        QCOMPARE(r->windowTitle(), QString("Please Increase bv or d of beam."));
+        const QStringList first = test::rows(r->ListView1).first().split('|');
+        QCOMPARE(first[13], QString("Shear Failed! Def. OK"));
+        QCOMPARE(first[8], QString("0"));
+        QCOMPARE(first[9], QString("0"));
+        QCOMPARE(first[10], QString());
+        // The next section passed with its own links.
+        QCOMPARE(test::rows(r->ListView1)[1].split('|')[10], QString("1R 6- 102"));
+        // A run without a failure starts and stays with the designed caption.
+        h.write("BM.txt", stations(1, "0.00E+00,1.50E+02,-1.00E+02"));
+        r = &runDesign(h, w);
+        QCOMPARE(r->windowTitle(), QString("Beam Design"));
+        QCOMPARE(resultLines(h).first(), QString(Example));
+        QCOMPARE(r->ListView1->rowCount(), 12);
+    }
+
+    void badInputsGetTheirNoteQuickly() {
+        struct Bad {
+            const char* name;
+            Boxes boxes;
+            std::string bm;
+            const char* cover;
+            int member; // chosen member; 0: none added
+            const char* note;
+        };
+        const std::string example = stations(1, "0.00E+00,1.50E+02,-1.00E+02");
+        const Bad cases[] = {
+            {"breadth zero", {"0"}, example, "25", 1, Manual},
+            {"effective depth not a number", {"300", "500", "abc"}, example, "25", 1, Manual},
+            {"fcu empty", {"300", "500", "450", ""}, example, "25", 1, Manual},
+            {"fy zero", {"300", "500", "450", "30", "0"}, example, "25", 1, Manual},
+            {"E zero", {"300", "500", "450", "30", "460", "0"}, example, "25", 1, Manual},
+            {"fyv zero",
+             {"300", "500", "450", "30", "460", "200000", "0"},
+             example,
+             "25",
+             1,
+             Manual},
+            {"no dimensions entered", {}, example, "25", 0, Manual},
+            {"no analysis since New", {}, "", "25", 1, Manual},
+            // 0.75 d below 100 mm: no link spacing to try.
+            {"shallow section", {"300", "200", "130"}, example, "25", 1, Manual},
+            // d' = 262.5 lies below the neutral axis (223 mm) of the M 400 section.
+            {"cover beyond the neutral axis",
+             {},
+             stations(1, "0.00E+00,4.00E+02,-1.00E+02"),
+             "250",
+             1,
+             Manual},
+            {"moment beyond any number",
+             {},
+             stations(1, "0.00E+00,1E+306,-1.00E+02"),
+             "25",
+             1,
+             Manual},
+        };
+        for (const Bad& c : cases) {
+            test::Harness h;
+            h.write("BM.txt", c.bm);
+            auto& w = open(h);
+            h.forms->frmMisc().txtCover->setText(c.cover);
+            if (c.member)
+                addUniform(w, c.member, c.boxes);
+            QElapsedTimer clock;
+            clock.start();
+            auto& r = runDesign(h, w);
+            QVERIFY2(clock.elapsed() < 5000, c.name);
+            const QStringList lines = resultLines(h);
+            QVERIFY2(lines.size() == 12, c.name);
+            QVERIFY2(r.ListView1->rowCount() == 12, c.name);
+            QVERIFY2(lines.first().endsWith(QString(",") + c.note), c.name);
+            QVERIFY2(!lines.join("").contains("NaN") && !lines.join("").contains("Infinity"),
+                     c.name);
+            // The member number and the station's x stay.
+            QVERIFY2(lines.first().startsWith(" 1, 0,"), c.name);
+        }
+    }
+
+    void longCantileverKeepsAFailedShear() {
+        test::Harness h;
+        h.write("BM.txt", stations(1, "0.00E+00,1.50E+02,-6.50E+02"));
+        h.write("Member.txt", " 1,205,0.5,12,\"None\"\r\n");
+        h.write("Joint.txt", "1,Fixed,\"None\"\r\n2,Cantilever,\"None\"\r\n");
+        test::activate(h);
+        h.main().mnuDimensions->trigger();
+        auto& w = h.forms->frmBeamDimensions();
+        addUniform(w, 1);
+        runDesign(h, w);
+        const QStringList lines = resultLines(h);
+        QCOMPARE(lines[0], QString(" 1, 0, 927, 270, 981, 402, 5400, 2Y 25 &   2Y 16, 0, 0,, 0, "
+                                   "0,Shear Failed! Please Provide Manual Calculation"));
+        QVERIFY(lines[1].endsWith(", .552, .554, 1R 6- 102, 0, 0,Please Provide Manual "
+                                  "Calculation"));
+    }
+
+    void aMemberLostSinceTheWindowOpened() {
+        test::Harness h;
+        h.write("BM.txt", stations(1, "0.00E+00,1.50E+02,-1.00E+02"));
+        auto& w = open(h, TwoMembers);
+        w.optVary->click();
+        w.cboSection->setCurrentIndex(0);
+        h.write("Member.txt", OneMember);
+        w.cboMember->setCurrentIndex(1);
+        typeBoxes(w, {});
+        QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
+        // Its length cannot be read any more: 0. The varying order keeps the record (two
+        // members were offered when the window opened), copied as read.
+        QCOMPARE(h.read("BeamDim.txt"), std::string("2,1,300,500,450,30,460,200000,250,0\r\n"));
+        runDesign(h, w);
+        const QStringList lines = resultLines(h);
+        QCOMPARE(lines.size(), 12);
+        QCOMPARE(lines.first(), QString(" 1, 0, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,") + Manual);
+    }
+
+    void editorSteps() {
+        test::Harness h;
+        auto& w = open(h, TwoMembers);
+        // Varying size: the file stays ordered by member, then section, whatever the order.
+        w.optVary->click();
+        QVERIFY(w.cboSection->isEnabled());
+        const int order[][2] = {{2, 3}, {1, 12}, {2, 1}, {1, 1}};
+        for (const auto& ms : order) {
+            w.cboMember->setCurrentIndex(ms[0] - 1);
+            w.cboSection->setCurrentIndex(ms[1] - 1);
+            typeBoxes(w, {});
+            QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
+        }
+        QCOMPARE(h.read("BeamDim.txt"), std::string("1,1,300,500,450,30,460,200000,250,6\r\n"
+                                                    "1,12,300,500,450,30,460,200000,250,6\r\n"
+                                                    "2,1,300,500,450,30,460,200000,250,0.5\r\n"
+                                                    "2,3,300,500,450,30,460,200000,250,0.5\r\n"));
+        QCOMPARE(test::rows(w.ListView1).first(),
+                 QString("Member  1|1|300|500|450|30|460|200000|250|6"));
+        // A header click does not sort by another column.
+        test::clickHeader(w.ListView1, 1);
+        QCOMPARE(test::rows(w.ListView1).first(),
+                 QString("Member  1|1|300|500|450|30|460|200000|250|6"));
+        w.optUniform->click();
+        QVERIFY(!w.cboSection->isEnabled());
+
+        // fyv above 460 becomes 460; 460 and less stay.
+        for (const char* typed : {"500", "460", "250"}) {
+            test::typeInto(w.txtfyv, typed);
+            QCOMPARE(w.txtfyv->text(), QString(std::string(typed) == "500" ? "460" : typed));
+        }
+
+        // Commas and double quotes are refused, typed or pasted.
+        test::typeInto(w.txtBreadth, "3,0\"0");
+        QCOMPARE(w.txtBreadth->text(), QString("300"));
+        test::pasteInto(w.txtDepth, "4,50");
+        QCOMPARE(w.txtDepth->text(), QString("500"));
+        test::pasteInto(w.txtDepth, "4\"5");
+        QCOMPARE(w.txtDepth->text(), QString("500"));
+        test::pasteInto(w.txtDepth, "450");
+        QCOMPARE(w.txtDepth->text(), QString("450"));
+
+        // Remove marks the project; so does Remove All, which leaves an empty file and no
+        // scratch copy.
+        h.session->ProjectModified = 0;
+        test::clickRow(w.ListView1, 0);
+        QVERIFY(w.cmdRemove->isEnabled());
+        QTest::mouseClick(w.cmdRemove, Qt::LeftButton);
+        QCOMPARE(w.ListView1->rowCount(), 3);
+        QVERIFY(!w.cmdRemove->isEnabled());
+        QCOMPARE(h.session->ProjectModified, 1);
+        h.session->ProjectModified = 0;
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(w.ListView1->rowCount(), 0);
+        QCOMPARE(h.read("BeamDim.txt"), std::string());
+        QVERIFY(h.exists("BeamDim.txt"));
+        QVERIFY(!h.exists("BeamDim.tmp"));
+        QCOMPARE(h.session->ProjectModified, 1);
+        test::shoot(&w, "beam-dimensions");
+    }
+
+    void settingsWindow() {
+        test::Harness h;
+        h.write("BM.txt", stations(1, "0.00E+00,4.00E+02,-1.00E+02"));
+        auto& w = open(h);
+        h.main().mnuMiscellaneous->trigger();
+        auto& misc = h.forms->frmMisc();
+        QCOMPARE(misc.windowTitle(), QString("Miscellaneous Properties"));
+        QCOMPARE(misc.txtLinks->text(), QString("10"));
+        QCOMPARE(misc.txthagg->text(), QString("0"));
+        // Cover 40 moves the compression bars to d' = 52.5 (d'/d = 0.117, full stress still):
+        // As' = 0.0635 x 30 x 300 x 450² / (400.2 x 397.5) = 727.2, As = 2032.1 + 727.2.
+        test::typeInto(misc.txtCover, "40");
+        QTest::mouseClick(misc.cmdOK, Qt::LeftButton);
+        QVERIFY(!misc.isShown());
+        addUniform(w, 1);
+        runDesign(h, w);
+        QVERIFY(resultLines(h).first().startsWith(" 1, 0, 2759, 727,"));
+        // "abc" counts as 0: d' = 12.5, As' = 0.0635 x 1.8225e9 / (400.2 x 437.5) = 660.8.
+        h.forms->frmMisc().txtCover->setText("abc");
+        runDesign(h, w);
+        QVERIFY(resultLines(h).first().startsWith(" 1, 0, 2692, 660,"));
+        test::shoot(&h.forms->frmMisc(), "misc");
+    }
+
+    void referenceTables() {
+        test::Harness h;
+        test::activate(h);
+        for (int pass = 0; pass < 2; ++pass) {
+            h.main().mnuArea->trigger();
+            auto& area = h.forms->frmSteelArea();
+            QCOMPARE(area.windowTitle(), QString("Area of Given Number of Bars"));
+            QCOMPARE(area.ListView1->rowCount(), 8);
+            QCOMPARE(test::rows(area.ListView1).first(),
+                     QString("8|50|100|150|201|251|301|351|402|452|502"));
+            QCOMPARE(test::rows(area.ListView1).last(),
+                     QString("40|1256|2513|3769|5026|6283|7539|8796|10053|11309|12566"));
+            QVERIFY(h.read("AreaofS.txt")
+                        .rfind(" 40 , 1256, 2513, 3769, 5026, 6283, 7539, 8796, 10053, 11309, "
+                               "12566\r\n") != std::string::npos);
+            h.main().mnuResist->trigger();
+            auto& links = h.forms->frmShearResistance();
+            QCOMPARE(links.windowTitle(), QString("Shear Resistance for Links"));
+            QCOMPARE(links.ListView1->rowCount(), 15);
+            QCOMPARE(test::rows(links.ListView1).first(),
+                     QString("50|1.131|2.011|3.142|4.524|6.158|8.042"));
+            QCOMPARE(test::rows(links.ListView1)[2],
+                     QString("100|0.565|1.005|1.571|2.262|3.079|4.021"));
+            QCOMPARE(links.ListView1->headerItem()->text(5), QString("14"));
+            QCOMPARE(test::rows(links.ListView1).last(),
+                     QString("400|0.141|0.251|0.393|0.565|0.770|1.005"));
+            QVERIFY(h.read("Asvosv.txt").substr(0, 42) ==
+                    " 50 ,1.131,2.011,3.142,4.524,6.158,8.042\r\n");
+            test::shoot(&area, "steel-area");
+            test::shoot(&links, "shear-resistance");
+            h.forms->unload(area);
+            h.forms->unload(links);
+            h.write("AreaofS.txt", "");
+        }
+        h.main().mnuDesignBeam->trigger();
+        QCOMPARE(h.forms->frmBeamDesign().ListView1->rowCount(), 0);
+    }
+
+    void saveAndOpenReproduceTheResults() {
+        test::Harness h;
+        for (const char* f : {"Joint.txt", "Member.txt", "Point.txt", "UDL.txt"})
+            h.write(f, test::Harness::fixture(std::string("app/example1/") + f));
+        test::activate(h);
+        h.main().mnuAnalyse->trigger();
+        QTest::mouseClick(h.forms->frmAnalysis().cmdAnalyse, Qt::LeftButton);
+        h.main().mnuDimensions->trigger();
+        auto* w = &h.forms->frmBeamDimensions();
+        addUniform(*w, 1);
+        addUniform(*w, 2);
+        runDesign(h, *w);
+        const std::string results = h.read("DResult.txt");
+        const QStringList lines = resultLines(h);
+        QCOMPARE(lines.size(), 24);
+        // Pinned ends, 20 kN/m on two 6 m spans: 90 kNm hogging and 75 kN over the middle
+        // support. z capped at 405: As = 555.3 at the top (2 x 20 mm), 270 at the bottom
+        // (2 x 16 mm); fs = 193.0, MFt = 1.544, MFc = 1.134: 16 x 1.751 = 28.0.
+        // The eleventh of the twelve stations in order of x: the maximum lies at 2.25 m.
+        QCOMPARE(lines[11], QString(" 1, 6, 270, 555, 402, 628, 5400, 2Y 16 &   2Y 20, .552, "
+                                    ".554, 1R 6- 102, 13, 28,Shear OK Def. OK"));
+
+        QTemporaryDir projects;
+        const QString path = projects.filePath("two.CV");
+        h.dialogs.answers.push_back(path);
+        h.main().mnuSaveAs->trigger();
+        h.main().mnuNew->trigger();
+        QCOMPARE(h.read("BeamDim.txt"), std::string());
+        h.dialogs.answers.push_back(path);
+        h.main().mnuOpen->trigger();
+        h.main().mnuAnalyse->trigger();
+        QTest::mouseClick(h.forms->frmAnalysis().cmdAnalyse, Qt::LeftButton);
+        h.write("DResult.txt", "");
+        h.main().mnuDimensions->trigger();
+        w = &h.forms->frmBeamDimensions();
+        QCOMPARE(w->ListView1->rowCount(), 24);
+        runDesign(h, *w);
+        QVERIFY(h.read("DResult.txt") == results);
+    }
+};
+
+QTEST_MAIN(DesignTest)
+#include "design_test.moc"

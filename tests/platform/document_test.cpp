@@ -1,0 +1,246 @@
+// The word processor's document: what the exports' calls leave in the RTF it writes. Pasting
+// reads the clipboard.
+#include "platform/document.h"
+#include "report/rtfpictures.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace corvane;
+using platform::Document;
+using platform::TableFormat;
+
+namespace {
+
+class LocalShell : public platform::Shell {
+public:
+    bool open(const QString& path) override {
+        opened << path;
+        return result;
+    }
+    QStringList opened;
+    bool result = true;
+};
+
+int count(const QByteArray& text, const QByteArray& what) {
+    return int(text.count(what));
+}
+
+// The text of every cell in order, its runs joined.
+QStringList cellTexts(const QByteArray& rtf) {
+    QStringList out;
+    static const QRegularExpression cell(R"(\\intbl (.*?)\\cell )");
+    static const QRegularExpression run(R"(\{\\f\d+\\fs\d+(?:\\b)?(?:\\ul)? ([^}]*)\})");
+    auto it = cell.globalMatch(QString::fromLatin1(rtf));
+    while (it.hasNext()) {
+        QString content = it.next().captured(1);
+        QString text;
+        auto r = run.globalMatch(content);
+        while (r.hasNext())
+            text += r.next().captured(1);
+        out << text;
+    }
+    return out;
+}
+
+// Types a line as the Word export does: the first field bold, the others after a separator.
+void typeLine(Document& d, const QStringList& fields) {
+    for (int i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            d.typeSeparator();
+        d.bold(i == 0);
+        d.typeText(fields[i]);
+        d.bold(false);
+    }
+    d.typeParagraph();
+}
+
+} // namespace
+
+class DocumentTest : public QObject {
+    Q_OBJECT
+private slots:
+    void landscapePageInTwips() {
+        LocalShell shell;
+        auto d = platform::rtfDocument(shell);
+        platform::PageSetup s;
+        s.landscape = true;
+        s.pageWidth = 792;
+        s.pageHeight = 612;
+        s.topMargin = s.bottomMargin = 89.85827;
+        s.leftMargin = s.rightMargin = 72;
+        d->pageSetup(s);
+        QByteArray rtf = platform::documentBytes(*d);
+        // 11 x 8.5 inches, 1-inch sides, 89.86 points (1797 twips) top and bottom.
+        QVERIFY2(rtf.contains("\\paperw15840\\paperh12240\\margl1440\\margr1440\\margt1797"
+                              "\\margb1797\\landscape"),
+                 rtf.constData());
+        QVERIFY(rtf.contains("\\lndscpsxn"));
+    }
+
+    void formattingOfTypedText() {
+        LocalShell shell;
+        auto d = platform::rtfDocument(shell);
+        d->underline(true);
+        d->fontName("Arial Black");
+        d->typeText("Joints");
+        d->underline(false);
+        d->typeParagraph();
+        d->fontName("Times New Roman");
+        d->bold(true);
+        d->typeText("a{b}");
+        QByteArray rtf = platform::documentBytes(*d);
+        QVERIFY2(rtf.contains("{\\fonttbl{\\f0\\fnil Times New Roman;}{\\f1\\fnil Arial Black;}}"),
+                 rtf.constData());
+        QVERIFY(rtf.contains("{\\f1\\fs20\\ul Joints}\\par"));
+        QVERIFY(rtf.contains("{\\f0\\fs20\\b a\\{b\\}}"));
+    }
+
+    void typedLinesBecomeATable() {
+        LocalShell shell;
+        auto d = platform::rtfDocument(shell);
+        d->typeText("Joints");
+        d->typeParagraph();
+        d->bold(true);
+        d->typeText("Joint");
+        d->typeSeparator();
+        d->typeText("Type");
+        d->typeSeparator();
+        d->typeText("Name");
+        d->typeParagraph();
+        d->bold(false);
+        typeLine(*d, {"1", "Fixed", "Left, end"});
+        typeLine(*d, {"2", "Pin Jointed"});    // a short line gets an empty cell
+        QVERIFY(!d->convertToTable(5, 3, {})); // four paragraphs typed
+        QVERIFY(d->convertToTable(3, 3, TableFormat{1, true, 7}));
+        d->typeParagraph();
+        d->typeText("after");
+        QByteArray rtf = platform::documentBytes(*d);
+        QCOMPARE(count(rtf, "\\row"), 3);
+        QCOMPARE(count(rtf, "\\trhdr"), 1);
+        QCOMPARE(count(rtf, "\\clbrdrt"), 9);
+        // A description's comma stays in its cell; the table's text is 7 points.
+        QCOMPARE(cellTexts(rtf), QStringList({"Joint", "Type", "Name", "1", "Fixed", "Left, end",
+                                              "2", "Pin Jointed", ""}));
+        QVERIFY(rtf.contains("{\\f0\\fs14\\b 1}"));
+        QVERIFY(rtf.indexOf("Joints") < rtf.indexOf("\\trowd"));
+        QVERIFY(rtf.lastIndexOf("\\row") < rtf.indexOf("after"));
+        // Borderless on request.
+        auto plain = platform::rtfDocument(shell);
+        typeLine(*plain, {"a"});
+        QVERIFY(plain->convertToTable(1, 1, TableFormat{0, false, 0}));
+        QCOMPARE(count(platform::documentBytes(*plain), "\\clbrdr"), 0);
+    }
+
+    void anUnconvertedSeparatorIsAComma() {
+        LocalShell shell;
+        auto d = platform::rtfDocument(shell);
+        d->typeText("Span 1");
+        d->typeSeparator();
+        d->typeText("x");
+        QVERIFY(platform::documentBytes(*d).contains(
+            "{\\f0\\fs20 Span 1}{\\f0\\fs20 ,}{\\f0\\fs20 x}"));
+    }
+
+    void tablesGrowByTabAndUndoTakesTheRowBack() {
+        LocalShell shell;
+        auto d = platform::rtfDocument(shell);
+        platform::WordPro pro(*d);
+        QVERIFY(!d->createTable(3, 0, {}));
+        QVERIFY(d->createTable(3, 1, {}));
+        pro.Bold();
+        pro.Type("Span 1[tab][tab][tab]x[tab]M[tab]S[tab]");
+        pro.Bold();
+        pro.Type("0[tab]1[tab]2[tab]");
+        pro.Type("[shiftRight][shiftRight]");
+        d->undo();
+        pro.Type("[Down][Enter]");
+        pro.Type("after[Esc][foo]");
+        QByteArray rtf = platform::documentBytes(*d);
+        QCOMPARE(count(rtf, "\\row"), 3);
+        QCOMPARE(cellTexts(rtf), QStringList({"Span 1", "", "", "x", "M", "S", "0", "1", "2"}));
+        QVERIFY(rtf.contains("{\\f0\\fs20\\b x}"));
+        QVERIFY(rtf.contains("{\\f0\\fs20 1}"));
+        // After the table: the paragraph ended by [Down][Enter], then the text.
+        QVERIFY(rtf.lastIndexOf("\\row") < rtf.indexOf("after}"));
+        QVERIFY(rtf.contains("{\\f0\\fs20 [foo]}"));
+    }
+
+    void picturesPastedNamedAndPlacedBeside() {
+        LocalShell shell;
+        auto d = platform::rtfDocument(shell);
+        QApplication::clipboard()->clear();
+        QVERIFY(!d->paste());
+        QImage moment = test::picture(100, 60, Qt::red);
+        QImage shear = test::picture(90, 60, Qt::blue);
+        d->typeText("Member  1");
+        d->typeParagraph();
+        QApplication::clipboard()->setImage(moment);
+        QVERIFY(d->paste());
+        QApplication::clipboard()->setImage(shear);
+        QVERIFY(d->paste());
+        QVERIFY(!d->selectShape("Picture 4"));
+        QVERIFY(!d->selectShape("Picture 1"));
+        QVERIFY(d->selectShape("Picture 3"));
+        for (int i = 0; i < 30; ++i)
+            d->incrementLeft(7.2);
+        d->endKey();
+        d->typeText("Member  2");
+        QByteArray rtf = platform::documentBytes(*d);
+        auto pictures = test::rtfPicturesOf(rtf);
+        QCOMPARE(pictures.size(), 2);
+        QVERIFY(test::samePicture(pictures[0].image, moment));
+        QVERIFY(test::samePicture(pictures[1].image, shear));
+        // 216 points beside the first, in the same paragraph; the next heading below them.
+        const int second = rtf.indexOf("{\\pict", rtf.indexOf("{\\pict") + 1);
+        QVERIFY(rtf.contains("\\tx4320"));
+        QCOMPARE(rtf.lastIndexOf("\\tab ", second), second - 5);
+        QVERIFY(rtf.indexOf("\\par", rtf.indexOf("{\\pict")) > second);
+        QVERIFY(rtf.indexOf("\\par", second) < rtf.indexOf("Member  2"));
+    }
+
+    void pictureWiderThanTheTextIsFitted() {
+        LocalShell shell;
+        auto d = platform::rtfDocument(shell);
+        // 1200 pixels is 18000 twips; a portrait letter page has 9360 between its margins.
+        QApplication::clipboard()->setImage(test::picture(1200, 300, Qt::green));
+        QVERIFY(d->paste());
+        auto pictures = test::rtfPicturesOf(platform::documentBytes(*d));
+        QCOMPARE(pictures.size(), 1);
+        QCOMPARE(pictures[0].picwgoal, 9360);
+    }
+
+    void showWritesTheFileOrSaysWhy() {
+        LocalShell shell;
+        auto d = platform::rtfDocument(shell);
+        d->typeText("Corvane");
+        QString error;
+        QVERIFY(d->show(&error));
+        QCOMPARE(shell.opened.size(), 1);
+        QFile file(shell.opened[0]);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), platform::documentBytes(*d));
+        file.close();
+        QFile::remove(shell.opened[0]);
+
+        // No word processor: the message says so and no file is left behind.
+        shell.result = false;
+        QVERIFY(!d->show(&error));
+        QCOMPARE(error, QString("No word processor could open the document."));
+        QVERIFY(!QFile::exists(shell.opened[1]));
+
+        // A temporary folder that cannot be written to.
+        qputenv("TMPDIR", "/nonexistent/corvane");
+        shell.result = true;
+        QVERIFY(!d->show(&error));
+        qunsetenv("TMPDIR");
+        QCOMPARE(error, QString("The document could not be written to a temporary file."));
+        QCOMPARE(shell.opened.size(), 2);
+    }
+};
+
+QTEST_MAIN(DocumentTest)
+#include "document_test.moc"

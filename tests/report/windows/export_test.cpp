@@ -1,0 +1,487 @@
+// The two exports of the printing options, driven through their buttons: what they ask of the
+// word processor (a recording one), and once each the real document as LibreOffice prints it.
+// The diagram pictures travel through the clipboard.
+#include "input/windows/frmTitle.h"
+#include "platform/chart.h"
+#include "platform/document.h"
+#include "platform/textbox.h"
+#include "report/windows/frmPrintOptions.h"
+#include "results/windows/frmContinuousMD.h"
+#include "results/windows/frmContinuousS.h"
+#include "results/windows/frmMoment1.h"
+#include "results/windows/frmOptions.h"
+#include "results/windows/frmShear1.h"
+#include "support/harness.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <filesystem>
+#include <functional>
+
+using namespace corvane;
+
+namespace {
+
+const char* const JobFiles[] = {"Joint.txt", "Member.txt", "Point.txt",   "UDL.txt",
+                                "CV.txt",    "BM.txt",     "BeamDim.txt", "DResult.txt"};
+
+// Writes down every call, the text typed with the formatting it was typed in.
+class RecordingDocument : public platform::Document {
+public:
+    RecordingDocument(QStringList& log, std::function<QString()> identify, bool showResult)
+        : log_(log), identify_(std::move(identify)), showResult_(showResult) {}
+
+    void pageSetup(const platform::PageSetup& s) override {
+        log_ << QString("page %1 %2x%3 %4/%5")
+                    .arg(s.landscape ? "landscape" : "portrait")
+                    .arg(s.pageWidth)
+                    .arg(s.pageHeight)
+                    .arg(s.leftMargin)
+                    .arg(s.topMargin);
+    }
+    void fontName(const QString& name) override { font_ = name; }
+    void fontSize(double) override {}
+    void bold(bool on) override { bold_ = on; }
+    void underline(bool on) override { underline_ = on; }
+    void typeText(const QString& text) override {
+        if (underline_)
+            log_ << "title:" + text + (font_ == "Arial Black" ? "" : " (font " + font_ + ")");
+        else
+            log_ << (bold_ ? "bold:" : "text:") + text;
+    }
+    void typeSeparator() override { log_ << "sep"; }
+    void typeParagraph() override { log_ << "par"; }
+    void typeTab() override { log_ << "tab"; }
+    bool convertToTable(int rows, int columns, const platform::TableFormat& f) override {
+        log_ << QString("table %1x%2 h%3").arg(rows).arg(columns).arg(f.headingRows);
+        return true;
+    }
+    bool createTable(int columns, int rows, const platform::TableFormat&) override {
+        log_ << QString("create %1x%2").arg(rows).arg(columns);
+        return rows > 0;
+    }
+    void undo() override { log_ << "undo"; }
+    void leaveTable() override { log_ << "leave"; }
+    bool paste() override {
+        log_ << "paste:" + identify_();
+        return true;
+    }
+    bool selectShape(const QString& name) override {
+        log_ << "select:" + name;
+        return true;
+    }
+    void incrementLeft(double points) override { log_ << QString("left %1").arg(points); }
+    void endKey() override { log_ << "end"; }
+    bool show(QString* error) override {
+        log_ << "show";
+        if (!showResult_)
+            *error = "No word processor could open the document.";
+        return showResult_;
+    }
+
+private:
+    QStringList& log_;
+    std::function<QString()> identify_;
+    bool showResult_;
+    QString font_;
+    bool bold_ = false;
+    bool underline_ = false;
+};
+
+struct Job {
+    test::Harness h;
+    QStringList log;
+    QStringList programs;
+
+    explicit Job(const char* set = "export/two_span") {
+        for (const char* name : JobFiles)
+            h.write(name, test::Harness::fixture(std::string(set) + "/" + name));
+        input::frmTitle& title = h.forms->frmTitle();
+        title.txtProject->setText("Bridge");
+        title.txtDesigner->setText("Ann");
+        title.txtBeamName->setText("Beam B1");
+    }
+    ~Job() { platform::setWordProcessorFactory({}); }
+
+    report::frmPrintOptions& options() { return h.forms->frmPrintOptions(); }
+
+    void record(bool starts = true, bool shows = true) {
+        platform::setWordProcessorFactory(
+            [this, starts, shows](const QString& id,
+                                  QString* error) -> std::unique_ptr<platform::Document> {
+                programs << id;
+                if (!starts) {
+                    *error = "Word could not be started.";
+                    return nullptr;
+                }
+                return std::make_unique<RecordingDocument>(
+                    log, [this] { return pictureOnClipboard(); }, shows);
+            });
+    }
+
+    void setAll(bool on) {
+        for (QCheckBox* box : options().findChildren<QCheckBox*>())
+            box->setChecked(on);
+    }
+
+    // Which chart the clipboard's picture was copied from, and the member it shows.
+    QString pictureOnClipboard() {
+        const QImage image = QApplication::clipboard()->image();
+        auto* m1 = h.forms->loadedOrNull<results::frmMoment1>();
+        auto* s1 = h.forms->loadedOrNull<results::frmShear1>();
+        auto* cm = h.forms->loadedOrNull<results::frmContinuousMD>();
+        auto* cs = h.forms->loadedOrNull<results::frmContinuousS>();
+        auto same = [&](platform::Chart* c) { return c && c->grab().toImage() == image; };
+        if (m1 && same(m1->GraphMoment1))
+            return QString("moment %1").arg(m1->cboMember->currentIndex() + 1);
+        if (s1 && same(s1->GraphShear1))
+            return QString("shear %1").arg(s1->cboMember->currentIndex() + 1);
+        if (cm && same(cm->GraphCMoment))
+            return "continuous moment";
+        if (cs && same(cs->GraphCshear))
+            return "continuous shear";
+        return "unknown";
+    }
+
+    QStringList only(const QString& prefix) const {
+        QStringList out;
+        for (const QString& line : log)
+            if (line.startsWith(prefix))
+                out << line.mid(prefix.size());
+        return out;
+    }
+};
+
+const QStringList TitlesWithoutResults = {"CORVANE (Bridge) by Ann",
+                                          "Beam B1",
+                                          "Joints",
+                                          "Members",
+                                          "LOADING",
+                                          "Point Load",
+                                          "Uniformly Distributed Load",
+                                          "Bending Moment & Shear Force Values",
+                                          "Beam Dimensions and Properties",
+                                          "Beam Design",
+                                          "Bending Moments & Shear Force Diagrams By Members",
+                                          "Continuous Bending Moment & Shear Force Diagrams"};
+
+const QStringList Pictures = {"moment 1", "shear 1",           "moment 2",
+                              "shear 2",  "continuous moment", "continuous shear"};
+
+// Runs a program and gives its standard output; empty when it failed.
+QString run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(180000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class ExportTest : public QObject {
+    Q_OBJECT
+private slots:
+    void wordWithTheDefaultBoxes() {
+        Job job;
+        job.record();
+        job.options().cmdWord->click();
+        QCOMPARE(job.programs, QStringList{"word.application"});
+        QCOMPARE(job.log.first(), QString("page landscape 792x612 72/89.8583"));
+        QCOMPARE(job.only("title:"), TitlesWithoutResults);
+        // Heading row and records; the values two heading rows and N + 2 = 12 stations per
+        // member; the design table has a name for each of its fourteen fields.
+        QCOMPARE(job.only("table "), QStringList({"4x3 h1", "3x5 h1", "3x4 h1", "3x6 h1", "14x3 h2",
+                                                  "14x3 h2", "4x10 h1", "3x14 h1"}));
+        QCOMPARE(job.only("paste:"), Pictures);
+        QCOMPARE(job.only("select:"), QStringList({"Picture 3", "Picture 5"}));
+        QCOMPARE(job.only("left ").size(), 60);
+        QVERIFY(job.only("left ").filter(QRegularExpression("^7.2$")).size() == 60);
+        QVERIFY(job.only("bold:").contains("Member  1"));
+        QVERIFY(job.only("bold:").contains("Member  2"));
+        QVERIFY(job.only("bold:").indexOf("Member  1") < job.only("bold:").indexOf("Member  2"));
+        QCOMPARE(job.log.last(), QString("show"));
+        // The document stays with the word processor: no quitting, no message.
+        QVERIFY(job.h.messages.shown.empty());
+        QVERIFY(!job.h.exists("CV.tmp"));
+    }
+
+    void wordTypesTheLinesTheTablesAreMadeOf() {
+        Job job;
+        job.setAll(false);
+        job.options().chkJoint->setChecked(true);
+        job.options().chkLoad->setChecked(true);
+        job.options().chkBMSV->setChecked(true);
+        job.record();
+        job.options().cmdWord->click();
+        const QString typed = job.log.join('|');
+        // The heading row in bold, then each record with its first field bold.
+        QVERIFY2(typed.contains("title:Joints|par|par|bold:Joint|sep|bold:Type|sep|bold:Name|par|"
+                                "bold:1|sep|text:Pin Jointed|sep|text:None|par|"
+                                "bold:2|"),
+                 qPrintable(typed));
+        // A description's comma stays inside its cell.
+        QVERIFY(typed.contains("bold:1|sep|text:2|sep|text:8|sep|text:first, with a comma|par"));
+        // Each member: "Span" and its number with two empty cells, then x, M, S.
+        QVERIFY(typed.contains("bold:Span 1|sep|bold: |sep|bold: |par|bold:x|sep|bold:M|sep|"
+                               "bold:S|par|bold:0.00E+00|sep|text:0.00E+00|sep|"
+                               "text:-1.13E+01|par"));
+        QVERIFY(typed.contains("bold:Span 2"));
+        QVERIFY(typed.contains("text:-3.50E+01|sep|text:2.88E+01|par|table 14x3 h2"));
+    }
+
+    void wordWithEveryBoxAndNone() {
+        {
+            Job job;
+            job.setAll(true);
+            job.record();
+            job.options().cmdWord->click();
+            QStringList titles = TitlesWithoutResults;
+            titles.insert(7, "Corvane");
+            QCOMPARE(job.only("title:"), titles);
+            // The results table: 2J - 1 = 5 columns, one row per row of CV.txt, no heading.
+            QCOMPARE(job.only("table ").mid(4, 1), QStringList{"7x5 h0"});
+            QCOMPARE(job.h.read("CV.tmp"), test::Harness::fixture("export/two_span_CV.tmp"));
+            QCOMPARE(job.only("paste:"), Pictures);
+            QVERIFY(job.h.messages.shown.empty());
+        }
+        {
+            Job job;
+            job.setAll(false);
+            job.record();
+            job.options().cmdWord->click();
+            QCOMPARE(job.only("title:"), TitlesWithoutResults.mid(0, 2));
+            QVERIFY(job.only("table ").isEmpty());
+            QVERIFY(job.only("paste:").isEmpty());
+            QCOMPARE(job.log.last(), QString("show"));
+        }
+    }
+
+    void wordProWithTheDefaultBoxes() {
+        Job job;
+        job.record();
+        job.options().cmdLotus->click();
+        QCOMPARE(job.programs, QStringList{"wordpro.application"});
+        QCOMPARE(job.only("title:"), TitlesWithoutResults);
+        // No heading rows: as many rows as records; the values tables are made for N + 2
+        // stations and grow by their two heading rows.
+        QCOMPARE(job.only("create "),
+                 QStringList({"3x3", "2x5", "2x4", "2x6", "12x3", "12x3", "3x10", "2x14"}));
+        QVERIFY(job.only("table ").isEmpty());
+        QCOMPARE(job.only("paste:"), Pictures);
+        QVERIFY(job.only("select:").isEmpty());
+        QVERIFY(job.h.messages.shown.empty());
+        const QString typed = job.log.join('|');
+        // The first joint is the table's first row; every field ends with a tab.
+        QVERIFY2(typed.contains("create 3x3|bold:1|tab|text:Pin Jointed|tab|text:None|tab|bold:2"),
+                 qPrintable(typed));
+        QVERIFY(typed.contains("create 12x3|bold:Span 1|tab|tab|tab|bold:x|tab|bold:M|tab|bold:S|"
+                               "tab|bold:0.00E+00|tab|text:0.00E+00|tab|text:-1.13E+01|tab"));
+        // Six tabs put the shear picture beside the moment picture.
+        QVERIFY(typed.contains("paste:moment 1|tab|tab|tab|tab|tab|tab|paste:shear 1"));
+    }
+
+    void wordProTypesTheUsersTextsAsTheyStand() {
+        // Word Pro's typing command takes "[...]" for keys; a title holding one is text.
+        Job job;
+        job.setAll(false);
+        job.h.forms->frmTitle().txtProject->setText("Bay [tab] 3");
+        job.h.forms->frmTitle().txtBeamName->setText("[Enter]");
+        job.record();
+        job.options().cmdLotus->click();
+        QCOMPARE(job.only("title:"), QStringList({"CORVANE (Bay [tab] 3) by Ann", "[Enter]"}));
+        QVERIFY(job.only("tab").isEmpty());
+    }
+
+    void wordProResultsTable() {
+        Job job;
+        job.setAll(false);
+        job.options().chkCV->setChecked(true);
+        job.record();
+        job.options().cmdLotus->click();
+        QCOMPARE(job.only("create "), QStringList{"7x5"});
+        QCOMPARE(job.h.read("CV.tmp"), test::Harness::fixture("export/two_span_CV.tmp"));
+    }
+
+    void emptyFilesGiveTheirHeadingRowOnly() {
+        Job job;
+        job.h.write("BeamDim.txt", "");
+        job.h.write("BM.txt", "");
+        job.h.write("CV.txt", "");
+        job.setAll(false);
+        job.options().chkBeamDim->setChecked(true);
+        job.options().chkBMSV->setChecked(true);
+        job.options().chkCV->setChecked(true);
+        job.record();
+        job.options().cmdWord->click();
+        QCOMPARE(job.only("title:").mid(2),
+                 QStringList({"Corvane", "Bending Moment & Shear Force Values",
+                              "Beam Dimensions and Properties"}));
+        QCOMPARE(job.only("table "), QStringList{"1x10 h1"});
+        QCOMPARE(job.h.read("CV.tmp"), std::string());
+        QVERIFY(job.h.messages.shown.empty());
+
+        job.log.clear();
+        job.options().cmdLotus->click();
+        // Tables of no rows are not made (the recording word processor refuses them too).
+        QCOMPARE(job.only("create "), QStringList({"0x5", "0x10"}));
+        QVERIFY(job.only("bold:").isEmpty());
+        QCOMPARE(job.only("title:").size(), 5);
+        QVERIFY(job.h.messages.shown.empty());
+    }
+
+    void stationFileOfAnotherSetting() {
+        // Sections set to 20 after the analysis of N = 10: the blocks are read as they stand.
+        Job job;
+        job.setAll(false);
+        job.options().chkBMSV->setChecked(true);
+        job.h.forms->frmOptions().txtDivision->setText("20");
+        job.record();
+        job.options().cmdWord->click();
+        QCOMPARE(job.only("table "), QStringList({"14x3 h2", "14x3 h2"}));
+        job.log.clear();
+        job.options().cmdLotus->click();
+        QCOMPARE(job.only("create "), QStringList({"12x3", "12x3"}));
+    }
+
+    void failuresAreNamed() {
+        {
+            Job job;
+            job.record(false);
+            job.options().cmdWord->click();
+            QCOMPARE(job.h.messages.texts(), QStringList{"Word could not be started."});
+            QVERIFY(job.log.isEmpty());
+            job.options().cmdLotus->click();
+            QCOMPARE(job.h.messages.shown.size(), std::size_t(2));
+        }
+        {
+            Job job;
+            job.record(true, false);
+            job.options().cmdLotus->click();
+            QCOMPARE(job.h.messages.texts(),
+                     QStringList{"No word processor could open the document."});
+            QCOMPARE(job.h.messages.shown[0].title, QString("Corvane"));
+        }
+        {
+            // CV.tmp cannot be written: the export stops before anything is opened.
+            Job job;
+            job.setAll(false);
+            job.options().chkCV->setChecked(true);
+            std::filesystem::create_directory(job.h.path("CV.tmp"));
+            job.record();
+            for (QPushButton* button : {job.options().cmdWord, job.options().cmdLotus}) {
+                job.h.messages.shown.clear();
+                job.log.clear();
+                button->click();
+                QCOMPARE(job.h.messages.texts(),
+                         QStringList{"The results table could not be written to CV.tmp."});
+                QVERIFY(!job.log.contains("show"));
+            }
+        }
+        {
+            // No word processor on the desktop: the real document is not left behind.
+            Job job;
+            job.h.shell.result = false;
+            job.setAll(false);
+            job.options().cmdWord->click();
+            QCOMPARE(job.h.messages.texts(),
+                     QStringList{"No word processor could open the document."});
+            // The help page the program opens on start, then the document.
+            QCOMPARE(job.h.shell.opened.size(), 2);
+            QVERIFY(job.h.shell.opened[1].endsWith(".rtf"));
+            QVERIFY(!QFile::exists(job.h.shell.opened[1]));
+        }
+    }
+
+    void roundTripThroughLibreOffice_data() {
+        QTest::addColumn<bool>("word");
+        QTest::newRow("Word") << true;
+        QTest::newRow("Word Pro") << false;
+    }
+    void roundTripThroughLibreOffice() {
+        QFETCH(bool, word);
+        const QString soffice = QStandardPaths::findExecutable("soffice");
+        if (soffice.isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("LibreOffice or poppler-utils is not installed");
+        Job job;
+        job.setAll(true);
+        (word ? job.options().cmdWord : job.options().cmdLotus)->click();
+        QVERIFY(job.h.messages.shown.empty());
+        QCOMPARE(job.h.shell.opened.size(), 2);
+        const QString rtf = job.h.shell.opened[1];
+
+        QTemporaryDir out;
+        const QString profile = "-env:UserInstallation=file://" + out.path() + "/profile";
+        run(soffice, {profile, "--headless", "--convert-to", "pdf", "--outdir", out.path(), rtf});
+        QFile::remove(rtf);
+        if (!qEnvironmentVariableIsEmpty("CORVANE_SHOTS"))
+            QFile::copy(out.path() + "/" + QFileInfo(rtf).completeBaseName() + ".pdf",
+                        qEnvironmentVariable("CORVANE_SHOTS") +
+                            (word ? "/word.pdf" : "/wordpro.pdf"));
+        const QString pdf = out.path() + "/" + QFileInfo(rtf).completeBaseName() + ".pdf";
+        QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
+
+        QString text = run("pdftotext", {pdf, "-"});
+        text.replace(QRegularExpression("\\s+"), " ");
+        QStringList expected = TitlesWithoutResults;
+        expected << "Corvane"
+                 << "Joint"
+                 << "Pin Jointed"
+                 << "first, with a comma"
+                 << "Zero Load"
+                 << "000000003"
+                 << "100.00000%"
+                 << "+6.00E+00"
+                 << "-6.00E+00"
+                 << "Span 1"
+                 << "Span 2"
+                 << "-1.13E+01"
+                 << "-3.50E+01"
+                 << "2.88E+01"
+                 << "200000"
+                 << "2Y 25 &"
+                 << "2Y 16"
+                 << "1R 6- 102"
+                 << "Shear OK Def. OK"
+                 << "Member 1"
+                 << "Member 2";
+        for (const QString& e : expected)
+            QVERIFY2(text.contains(e), qPrintable(e + " not in: " + text));
+        // Only Word's tables have heading rows.
+        QCOMPARE(text.contains("Def Note"), word);
+        QCOMPARE(text.contains("Member No"), word);
+
+        const QString info = run("pdfinfo", {pdf});
+        QVERIFY2(info.contains("792 x 612"), qPrintable(info));
+
+        // Every diagram picture, in order: the single-member ones first, then the two wider
+        // continuous ones.
+        // Pictures with transparency carry a soft mask beside them; the masks are not counted.
+        QStringList images;
+        for (const QString& line :
+             run("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts).mid(2))
+            if (line.simplified().split(' ').value(2) == "image")
+                images << line;
+        QCOMPARE(images.size(), 6);
+        auto width = [&](int i) { return images[i].simplified().split(' ')[3].toInt(); };
+        auto* moment = job.h.forms->loadedOrNull<results::frmMoment1>();
+        auto* continuous = job.h.forms->loadedOrNull<results::frmContinuousMD>();
+        QVERIFY(moment && continuous);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(width(i), moment->GraphMoment1->width());
+        QVERIFY(width(4) > width(0));
+        QCOMPARE(width(4), width(5));
+    }
+};
+
+QTEST_MAIN(ExportTest)
+#include "export_test.moc"
