@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
@@ -261,6 +262,24 @@ private slots:
         QCOMPARE(pdf::pages(files.files.back()), 3);
         compareAsPictures(queued, files.files.back());
         QFile::remove(queued);
+    }
+
+    // A queue that does not accept jobs refuses the job: the user is told, nothing is queued.
+    void refusingQueueSaysSo() {
+        const QString server = QString::fromLocal8Bit(qgetenv("CUPS_SERVER"));
+        QCOMPARE(QProcess::execute("cupsreject", {"-h", server, "PDF"}), 0);
+        test::Harness h;
+        h.write("Joint.txt", "1,Fixed,\"None\"\r\n");
+        h.main().mnuPrint->trigger();
+        auto* options = h.forms->loadedOrNull<report::frmPrintOptions>();
+        const QStringList before = queueFiles();
+        QTest::mouseClick(options->cmdPrint, Qt::LeftButton);
+        QProcess::execute("cupsaccept", {"-h", server, "PDF"});
+        QCOMPARE(h.messages.shown.size(), std::size_t(1));
+        QCOMPARE(h.messages.shown[0].text,
+                 QString("The printer \"PDF\" refused the job, so nothing was printed."));
+        QTest::qWait(2000);
+        QCOMPARE(queueFiles(), before);
     }
 };
 
