@@ -61,6 +61,8 @@ public:
     virtual void end() = 0;
 };
 
+class Printers;
+
 class InstanceGuard {
 public:
     virtual ~InstanceGuard() = default;
@@ -74,6 +76,8 @@ struct Services {
     Shell& shell;
     Ending& ending;
     InstanceGuard& instance;
+    // Where each print job gets its printer; none means the system's default printer.
+    Printers* printers = nullptr;
 };
 
 } // namespace corvane::platform

@@ -19,6 +19,15 @@ Rect drawRectangle(const Margins& margins, long paperWidth, long paperHeight, lo
     return r;
 }
 
+Size zoomPictureSize(int level, long width, long height) {
+    if (level == 1) {
+        const double side = std::sqrt(1.5);
+        return {roundHalfEven(side * width), roundHalfEven(side * height)};
+    }
+    const int percent = level == 3 ? 75 : level == 4 ? 50 : level == 5 ? 25 : 100;
+    return {roundHalfEven(width * percent / 100.0), roundHalfEven(height * percent / 100.0)};
+}
+
 PageSpan fitPage(const std::vector<LayoutLine>& lines, int first, double drawWidth,
                  double drawHeight, int textLength) {
     PageSpan page;

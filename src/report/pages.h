@@ -44,6 +44,15 @@ long roundHalfEven(double value);
 // inside out.
 Rect drawRectangle(const Margins& margins, long paperWidth, long paperHeight, long offX, long offY);
 
+// The size of the preview's picture of zoom level 1 to 5 ("150", "100", "75", "50", "25") for
+// a page of width x height twips: "150" scales the page's area by 1.5, so each side by the root
+// of 1.5; the others scale each side. Rounded to whole twips, a half to the even neighbour.
+struct Size {
+    long width = 0;
+    long height = 0;
+};
+Size zoomPictureSize(int level, long width, long height);
+
 // One page of the report: the lines [firstLine, endLine) drawn from the top of the drawing
 // rectangle at scale (1 unless a line is larger than the rectangle), and the first character
 // that the next page starts with.

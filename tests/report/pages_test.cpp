@@ -13,6 +13,23 @@ TEST(ReportPages, RoundsHalfToEven) {
     EXPECT_EQ(roundHalfEven(359.6), 360);
 }
 
+TEST(ReportPages, ZoomPictureSizes) {
+    struct Case {
+        int level;
+        long width, height;
+    } cases[] = {
+        {1, 14697, 18371}, {2, 12000, 15000}, {3, 9000, 11250}, {4, 6000, 7500}, {5, 3000, 3750}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        const Size s = zoomPictureSize(c.level, 12000, 15000);
+        EXPECT_EQ(s.width, c.width);
+        EXPECT_EQ(s.height, c.height);
+    }
+    // Halves go to the even neighbour: 75 % of 4002 is 3001.5.
+    EXPECT_EQ(zoomPictureSize(3, 4002, 4006).width, 3002);
+    EXPECT_EQ(zoomPictureSize(3, 4002, 4006).height, 3004);
+}
+
 TEST(ReportPages, DrawRectangleIsMeasuredFromThePaperEdge) {
     // A4 in twips; the printable area a quarter inch (360 twips) in from the left and top.
     Rect r = drawRectangle({1440, 1440, 1440, 1440}, 11906, 16838, 360, 360);

@@ -14,6 +14,7 @@
 #include "input/windows/frmPoint.h"
 #include "input/windows/frmTitle.h"
 #include "input/windows/frmUDL.h"
+#include "report/windows/frmDocPreview.h"
 #include "report/windows/frmPrintOptions.h"
 #include "report/windows/frmReport.h"
 #include "results/windows/frmBMData.h"
@@ -301,6 +302,9 @@ report::frmReport& Forms::frmReport() {
 }
 report::frmPrintOptions& Forms::frmPrintOptions() {
     return refer<report::frmPrintOptions>();
+}
+report::frmDocPreview& Forms::frmDocPreview() {
+    return refer<report::frmDocPreview>();
 }
 
 } // namespace corvane::app

@@ -41,6 +41,7 @@ class frmShearResistance;
 namespace corvane::report {
 class frmReport;
 class frmPrintOptions;
+class frmDocPreview;
 } // namespace corvane::report
 
 namespace corvane::app {
@@ -74,6 +75,7 @@ public:
     design::frmShearResistance& frmShearResistance();
     report::frmReport& frmReport();
     report::frmPrintOptions& frmPrintOptions();
+    report::frmDocPreview& frmDocPreview();
 
     // Any window by its class, created and loaded on its first reference and, for a child of
     // the main window, shown.

@@ -1,18 +1,31 @@
 #include "report/windows/frmPrintOptions.h"
 
+#include "app/windows/forms.h"
+#include "input/windows/frmTitle.h"
+#include "platform/printer.h"
 #include "platform/twips.h"
+#include "report/directprint.h"
 #include "report/windows/captionbutton.h"
+#include "workfiles/files.h"
+#include "workfiles/names.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QGroupBox>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 namespace corvane::report {
 
+namespace names = workfiles::names;
 using platform::place;
 
 namespace {
@@ -138,7 +151,82 @@ void frmPrintOptions::Form_Load() {
         f->resize(f->width(), platform::px(5200));
 }
 
-// The direct print comes with the printer.
-void frmPrintOptions::cmdPrint_Click() {}
+namespace {
+
+std::string toFile(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+
+// The fixed-pitch font at which a full sheet of the job fits the printable area inside the
+// 20 mm of the top and left and a 10 mm edge at the bottom and right.
+QFont gridFont(platform::Printer& printer, const SheetGrid& grid) {
+    constexpr double Largest = 12;
+    // In points: the design font's screen pixels would be printer pixels here.
+    QFont font(platform::mapFace("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSizeF(Largest);
+    printer.setFont(font);
+    const double height = printer.ScaleHeight() - DirectPrintTopMm - 10;
+    const double width = printer.ScaleWidth() - DirectPrintLeftMm - 10;
+    const double lineHeight = printer.TextHeight();
+    const double lineWidth = printer.TextWidth(QString(std::max(1, grid.columns), 'M'));
+    double scale = 1;
+    if (grid.lines > 0 && lineHeight * grid.lines > height)
+        scale = std::min(scale, height / (lineHeight * grid.lines));
+    if (lineWidth > width)
+        scale = std::min(scale, width / lineWidth);
+    // Rounded down to a tenth of a point, so that rounding never makes it too large.
+    font.setPointSizeF(std::max(3.0, std::floor(Largest * scale * 10) / 10));
+    return font;
+}
+
+} // namespace
+
+void frmPrintOptions::cmdPrint_Click() {
+    input::frmTitle& title = forms.frmTitle();
+    const QDateTime now = QDateTime::currentDateTime();
+    const std::string header =
+        pageHeaderLine(toFile(title.txtProject->text()), toFile(title.txtDesigner->text()),
+                       toFile(QLocale::system().toString(now.date(), QLocale::LongFormat)),
+                       now.time().hour(), now.time().minute(), now.time().second());
+
+    DirectPrintChoice choice;
+    choice.joint = chkJoint->isChecked();
+    choice.member = chkMember->isChecked();
+    choice.load = chkLoad->isChecked();
+    choice.cv = chkCV->isChecked();
+    choice.strips = optLand->isChecked() ? Orientation::Landscape : Orientation::Portrait;
+    DirectPrintFiles files;
+    files.joint = workfiles::readAll(session.file(names::Joint));
+    files.member = workfiles::readAll(session.file(names::Member));
+    files.point = workfiles::readAll(session.file(names::Point));
+    files.udl = workfiles::readAll(session.file(names::UDL));
+    files.cv = workfiles::readAll(session.file(names::CV));
+    const std::vector<PrintedPage> pages = directPrint(choice, header, files);
+
+    std::unique_ptr<platform::Printer> printer = platform::openPrinter(session.services);
+    printer->setDocName("Corvane Data");
+    // Every job starts in portrait, whatever the last one chose.
+    printer->setOrientation(platform::vbPRORPortrait);
+    printer->setScaleMode(platform::vbMillimeters);
+    std::optional<Orientation> current;
+    for (std::size_t i = 0; i < pages.size() && !printer->failed(); ++i) {
+        const PrintedPage& page = pages[i];
+        if (i > 0)
+            printer->NewPage();
+        if (page.orientation != current) {
+            current = page.orientation;
+            printer->setOrientation(static_cast<int>(page.orientation));
+            printer->setFont(gridFont(*printer, sheetGrid(pages, page.orientation)));
+        }
+        printer->setCurrentY(DirectPrintTopMm);
+        for (const std::string& line : page.lines) {
+            printer->setCurrentX(DirectPrintLeftMm);
+            printer->Print(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+        }
+    }
+    printer->EndDoc();
+    platform::reportPrinterFailure(session.services, this, *printer);
+}
 
 } // namespace corvane::report

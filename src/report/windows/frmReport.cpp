@@ -6,6 +6,7 @@
 #include "platform/twips.h"
 #include "platform/wordpad.h"
 #include "report/windows/captionbutton.h"
+#include "report/windows/frmDocPreview.h"
 
 #include <QFileInfo>
 #include <QMdiArea>
@@ -122,8 +123,9 @@ void frmReport::cmdWP_Click() {
     platform::SendToWordPad(session.services, this);
 }
 
-// The print preview opens here once it exists.
-void frmReport::mnufilepreview_Click() {}
+void frmReport::mnufilepreview_Click() {
+    forms.frmDocPreview().showModal();
+}
 
 void frmReport::mnuSave_Click() {
     SaveReport();

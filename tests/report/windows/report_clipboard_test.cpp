@@ -5,6 +5,7 @@
 #include "platform/reportbox.h"
 #include "platform/twips.h"
 #include "report/rtfpictures.h"
+#include "report/windows/frmDocPreview.h"
 #include "report/windows/frmReport.h"
 #include "support/harness.h"
 
@@ -18,9 +19,11 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace corvane;
+using report::frmDocPreview;
 using report::frmReport;
 
 namespace {
@@ -266,9 +269,20 @@ private slots:
         QCOMPARE(visibleMenus(h.main()), MainMenus);
         report.Show();
         QCOMPARE(visibleMenus(h.main()), QStringList{"File"});
-        // Preview does nothing yet; it leaves the report as it was.
+        // Preview opens the modal preview; closing it leaves the report as it was.
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (auto* preview = h.forms->loadedOrNull<frmDocPreview>();
+                preview && preview->isVisible()) {
+                poll.stop();
+                preview->close();
+            }
+        });
+        poll.start(10);
         report.mnufilepreview->trigger();
+        QVERIFY(!h.forms->loadedOrNull<frmDocPreview>());
         QVERIFY(report.isShown());
+        QCOMPARE(report.RTB->pictures().size(), 1);
         h.forms->unload(report);
         QCOMPARE(visibleMenus(h.main()), MainMenus);
     }

@@ -1,0 +1,41 @@
+#include "report/windows/printreport.h"
+
+#include "app/windows/forms.h"
+#include "platform/printer.h"
+#include "platform/reportbox.h"
+#include "report/pages.h"
+#include "report/windows/frmReport.h"
+#include "report/windows/reportlayout.h"
+
+namespace corvane::report {
+
+void PrintReportDoc(app::Forms& forms, long left, long top, long right, long bottom) {
+    report::frmReport& report = forms.frmReport();
+    std::unique_ptr<platform::Printer> printer =
+        platform::openPrinter(forms.frmReport().session.services);
+    printer->setDocName("Corvane Report");
+    printer->Print(" ");
+    printer->setScaleMode(platform::vbTwips);
+    const long offX = roundHalfEven(printer->PhysicalOffsetX() * printer->TwipsPerPixelX());
+    const long offY = roundHalfEven(printer->PhysicalOffsetY() * printer->TwipsPerPixelY());
+    const Rect rect = drawRectangle({left, top, right, bottom}, roundHalfEven(printer->Width()),
+                                    roundHalfEven(printer->Height()), offX, offY);
+    const ReportLayout layout(*report.RTB->document(), rect.width());
+    const int length = layout.textLength();
+    int first = 0;
+    while (!printer->failed()) {
+        const int next = layout.formatRange(printer->hDC(), rect, first, printer->Resolution());
+        if (next >= length || next <= first)
+            break;
+        first = next;
+        printer->NewPage();
+        printer->Print(" ");
+    }
+    if (printer->failed())
+        printer->KillDoc();
+    else
+        printer->EndDoc();
+    platform::reportPrinterFailure(report.session.services, &report, *printer);
+}
+
+} // namespace corvane::report
