@@ -9,6 +9,7 @@
 #include "design/windows/resultslist.h"
 #include "platform/listview.h"
 #include "platform/services.h"
+#include "silent.h"
 #include "platform/textbox.h"
 #include "results/windows/frmOptions.h"
 #include "workfiles/files.h"
@@ -30,20 +31,7 @@ namespace {
 constexpr int Spans = 1000;
 constexpr int Sections = 100;
 
-class Silent : public platform::MessageBoxes,
-               public platform::FileDialogs,
-               public platform::Shell,
-               public platform::Ending,
-               public platform::InstanceGuard {
-public:
-    int show(QWidget*, const QString&, int, const QString&) override { return platform::vbOK; }
-    std::optional<QString> run(QWidget*, const platform::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    bool open(const QString&) override { return true; }
-    void end() override {}
-    bool anotherRunning() override { return false; }
-};
+using bench::Silent;
 
 // Spans of 6 m under 20 kN/m, continuous: N + 1 stations and the maximum in order of x.
 std::string stationFile() {

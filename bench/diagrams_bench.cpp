@@ -5,6 +5,7 @@
 #include "app/windows/frmCorvane.h"
 #include "platform/chart.h"
 #include "platform/services.h"
+#include "silent.h"
 #include "results/diagram.h"
 #include "results/windows/frmContinuousMD.h"
 #include "workfiles/files.h"
@@ -28,20 +29,7 @@ namespace {
 constexpr int Spans = 1000;
 constexpr int Sections = 100;
 
-class Silent : public platform::MessageBoxes,
-               public platform::FileDialogs,
-               public platform::Shell,
-               public platform::Ending,
-               public platform::InstanceGuard {
-public:
-    int show(QWidget*, const QString&, int, const QString&) override { return platform::vbOK; }
-    std::optional<QString> run(QWidget*, const platform::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    bool open(const QString&) override { return true; }
-    void end() override {}
-    bool anotherRunning() override { return false; }
-};
+using bench::Silent;
 
 // A beam of equal spans of length 5 under a uniform load: N + 1 stations and the maximum.
 std::string stationFile() {

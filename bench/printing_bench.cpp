@@ -7,6 +7,7 @@
 #include "platform/printer.h"
 #include "platform/reportbox.h"
 #include "platform/services.h"
+#include "silent.h"
 #include "report/windows/frmDocPreview.h"
 #include "report/windows/frmPrintOptions.h"
 #include "report/windows/frmReport.h"
@@ -30,20 +31,7 @@ namespace {
 constexpr int Pictures = 100;
 constexpr int Spans = 200;
 
-class Silent : public platform::MessageBoxes,
-               public platform::FileDialogs,
-               public platform::Shell,
-               public platform::Ending,
-               public platform::InstanceGuard {
-public:
-    int show(QWidget*, const QString&, int, const QString&) override { return platform::vbOK; }
-    std::optional<QString> run(QWidget*, const platform::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    bool open(const QString&) override { return true; }
-    void end() override {}
-    bool anotherRunning() override { return false; }
-};
+using bench::Silent;
 
 // A PDF-file printer that tells how many sheets its job had.
 class Counted : public platform::PdfPrinter {
