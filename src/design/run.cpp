@@ -4,6 +4,7 @@
 #include "workfiles/files.h"
 #include "workfiles/names.h"
 #include "workfiles/numbers.h"
+#include "workfiles/parallel.h"
 #include "workfiles/stationfile.h"
 
 #include <algorithm>
@@ -162,37 +163,44 @@ DesignInputs readDesignInputs(const std::filesystem::path& folder) {
     return in;
 }
 
-RunOutcome designLines(const DesignInputs& in, int N, const Settings& settings, std::string& out) {
-    const int members = in.members;
-    const long long sections = static_cast<long long>(N) + 2;
+namespace {
 
-    // The first record of each member section.
+// The inputs every member's design looks up: the first record of each member section.
+struct Lookup {
+    const DesignInputs& in;
+    long long sections;
     std::unordered_map<long long, std::size_t> first;
-    first.reserve(in.dimensions.size());
-    for (std::size_t i = 0; i < in.dimensions.size(); ++i) {
-        const Dimensions& d = in.dimensions[i];
-        if (d.m <= members && d.s <= sections)
-            first.try_emplace(key(d.m, d.s), i);
+    Lookup(const DesignInputs& inputs, long long sectionCount)
+        : in(inputs), sections(sectionCount) {
+        first.reserve(in.dimensions.size());
+        for (std::size_t i = 0; i < in.dimensions.size(); ++i) {
+            const Dimensions& d = in.dimensions[i];
+            if (d.m <= in.members && d.s <= sections)
+                first.try_emplace(key(d.m, d.s), i);
+        }
     }
+};
 
-    RunOutcome outcome;
-    outcome.members = members;
-    // About a hundred bytes a line; a sections setting beyond reason only grows as it goes.
-    out.reserve(out.size() +
-                std::min<std::size_t>(std::size_t(members) * std::size_t(std::max(sections, 0LL)),
-                                      1u << 20) *
-                    100);
+struct Lines {
+    std::string text;
+    int lines = 0;
+    bool shearFailed = false;
+};
+
+// The lines of members first..last, appended to out.text.
+void designMembers(const Lookup& look, const Settings& settings, int firstMember, int lastMember,
+                   Lines& out) {
     const Section cleared;
     Section sec;
-    const auto& joints = in.jointTypes;
-    const auto& blocks = in.blocks;
-    for (int m = 1; m <= members; ++m) {
+    const auto& joints = look.in.jointTypes;
+    const auto& blocks = look.in.blocks;
+    for (int m = firstMember; m <= lastMember; ++m) {
         const EndCondition end = static_cast<std::size_t>(m) < joints.size()
                                      ? endCondition(joints[m - 1], joints[m])
                                      : EndCondition::Unknown;
         const wf::SpanBlock* block =
             static_cast<std::size_t>(m) <= blocks.size() ? &blocks[m - 1] : nullptr;
-        for (long long s = 1; s <= sections; ++s) {
+        for (long long s = 1; s <= look.sections; ++s) {
             // Cleared by copying, which keeps the texts' buffers from section to section.
             sec = cleared;
             sec.m = m;
@@ -206,9 +214,9 @@ RunOutcome designLines(const DesignInputs& in, int N, const Settings& settings, 
                 sec.Mabs = std::fabs(sec.M);
                 sec.Vabs = std::fabs(sec.V);
             }
-            const auto record = first.find(key(m, s));
-            if (record != first.end()) {
-                const Dimensions& d = in.dimensions[record->second];
+            const auto record = look.first.find(key(m, s));
+            if (record != look.first.end()) {
+                const Dimensions& d = look.in.dimensions[record->second];
                 sec.b = d.b;
                 sec.h = d.h;
                 sec.d = d.d;
@@ -218,24 +226,68 @@ RunOutcome designLines(const DesignInputs& in, int N, const Settings& settings, 
                 sec.fyv = d.fyv;
                 sec.L = d.L;
             }
-            if (record == first.end() || !station || !std::isfinite(sec.Mabs) ||
+            if (record == look.first.end() || !station || !std::isfinite(sec.Mabs) ||
                 !std::isfinite(sec.Vabs))
                 manual(sec, false);
             else if (designSection(sec, settings, end))
-                outcome.shearFailed = true;
+                out.shearFailed = true;
             if (sec.BarText.size() + sec.LinkText.size() + sec.Note.size() <=
                 detail::LineBuffer::TextRoom) {
                 detail::LineBuffer line;
                 appendResult(line, sec);
                 line += wf::CRLF;
-                out += line.view();
+                out.text += line.view();
             } else {
-                appendResult(out, sec);
-                out += wf::CRLF;
+                appendResult(out.text, sec);
+                out.text += wf::CRLF;
             }
-            ++outcome.lines;
+            ++out.lines;
         }
     }
+}
+
+// About a hundred bytes a line; a sections setting beyond reason only grows as it goes.
+std::size_t expectedBytes(long long members, long long sections) {
+    return std::min<std::size_t>(std::size_t(std::max(members, 0LL)) *
+                                     std::size_t(std::max(sections, 0LL)),
+                                 1u << 20) *
+           100;
+}
+
+// Sections a thread designs at the least: fewer are not worth handing over.
+constexpr long long SectionsPerChunk = 4096;
+
+} // namespace
+
+RunOutcome designLines(const DesignInputs& in, int N, const Settings& settings, std::string& out,
+                       int threads) {
+    const Lookup look(in, static_cast<long long>(N) + 2);
+    RunOutcome outcome;
+    outcome.members = in.members;
+    out.reserve(out.size() + expectedBytes(in.members, look.sections));
+
+    const int perChunk = static_cast<int>(std::clamp<long long>(
+        SectionsPerChunk / std::max(look.sections, 1LL), 1, SectionsPerChunk));
+    if (threads <= 0)
+        threads = wf::threadCount();
+    if (wf::chunkCount(in.members, threads, perChunk) == 1) {
+        Lines all{std::move(out)};
+        designMembers(look, settings, 1, in.members, all);
+        out = std::move(all.text);
+        outcome.lines = all.lines;
+        outcome.shearFailed = all.shearFailed;
+        return outcome;
+    }
+    auto make = [&](int first, int last, Lines& r) {
+        r.text.reserve(expectedBytes(last - first + 1, look.sections));
+        designMembers(look, settings, first, last, r);
+    };
+    auto take = [&](Lines& r) {
+        out += r.text;
+        outcome.lines += r.lines;
+        outcome.shearFailed = outcome.shearFailed || r.shearFailed;
+    };
+    wf::inSpanOrder<Lines>(in.members, make, take, {}, perChunk, threads);
     return outcome;
 }
 
