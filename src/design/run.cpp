@@ -10,7 +10,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace corvane::design {
 namespace wf = workfiles;
@@ -43,10 +44,6 @@ bool writtenValuesFinite(const Section& sec) {
         if (!std::isfinite(v))
             return false;
     return true;
-}
-
-long long key(long long m, long long s) {
-    return (m << 32) | (s & 0xffffffffLL);
 }
 
 // A record's member or section number, when it converts to a whole number the run can ask for.
@@ -165,18 +162,28 @@ DesignInputs readDesignInputs(const std::filesystem::path& folder) {
 
 namespace {
 
-// The inputs every member's design looks up: the first record of each member section.
+// The records of each member, in file order: a member's thread finds each section's first
+// record among them.
 struct Lookup {
     const DesignInputs& in;
     long long sections;
-    std::unordered_map<long long, std::size_t> first;
+    std::vector<std::uint32_t> start;    // member m's records: byMember[start[m - 1] .. start[m])
+    std::vector<std::uint32_t> byMember; // indices into in.dimensions
     Lookup(const DesignInputs& inputs, long long sectionCount)
         : in(inputs), sections(sectionCount) {
-        first.reserve(in.dimensions.size());
+        const int members = std::max(in.members, 0);
+        start.assign(static_cast<std::size_t>(members) + 1, 0);
+        for (const Dimensions& d : in.dimensions)
+            if (d.m <= members && d.s <= sections)
+                ++start[d.m];
+        for (int m = 1; m <= members; ++m)
+            start[m] += start[m - 1];
+        byMember.resize(start[members]);
+        std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
         for (std::size_t i = 0; i < in.dimensions.size(); ++i) {
             const Dimensions& d = in.dimensions[i];
-            if (d.m <= in.members && d.s <= sections)
-                first.try_emplace(key(d.m, d.s), i);
+            if (d.m <= members && d.s <= sections)
+                byMember[next[d.m - 1]++] = static_cast<std::uint32_t>(i);
         }
     }
 };
@@ -192,6 +199,7 @@ void designMembers(const Lookup& look, const Settings& settings, int firstMember
                    Lines& out) {
     const Section cleared;
     Section sec;
+    std::vector<std::pair<int, std::uint32_t>> records; // (section, index), by section then file
     const auto& joints = look.in.jointTypes;
     const auto& blocks = look.in.blocks;
     for (int m = firstMember; m <= lastMember; ++m) {
@@ -200,6 +208,11 @@ void designMembers(const Lookup& look, const Settings& settings, int firstMember
                                      : EndCondition::Unknown;
         const wf::SpanBlock* block =
             static_cast<std::size_t>(m) <= blocks.size() ? &blocks[m - 1] : nullptr;
+        records.clear();
+        for (std::uint32_t r = look.start[m - 1]; r < look.start[m]; ++r)
+            records.emplace_back(look.in.dimensions[look.byMember[r]].s, look.byMember[r]);
+        std::sort(records.begin(), records.end());
+        auto nextRecord = records.cbegin();
         for (long long s = 1; s <= look.sections; ++s) {
             // Cleared by copying, which keeps the texts' buffers from section to section.
             sec = cleared;
@@ -214,9 +227,11 @@ void designMembers(const Lookup& look, const Settings& settings, int firstMember
                 sec.Mabs = std::fabs(sec.M);
                 sec.Vabs = std::fabs(sec.V);
             }
-            const auto record = look.first.find(key(m, s));
-            if (record != look.first.end()) {
-                const Dimensions& d = look.in.dimensions[record->second];
+            const bool record = nextRecord != records.cend() && nextRecord->first == s;
+            if (record) {
+                const Dimensions& d = look.in.dimensions[nextRecord->second];
+                while (nextRecord != records.cend() && nextRecord->first == s)
+                    ++nextRecord;
                 sec.b = d.b;
                 sec.h = d.h;
                 sec.d = d.d;
@@ -226,8 +241,7 @@ void designMembers(const Lookup& look, const Settings& settings, int firstMember
                 sec.fyv = d.fyv;
                 sec.L = d.L;
             }
-            if (record == look.first.end() || !station || !std::isfinite(sec.Mabs) ||
-                !std::isfinite(sec.Vabs))
+            if (!record || !station || !std::isfinite(sec.Mabs) || !std::isfinite(sec.Vabs))
                 manual(sec, false);
             else if (designSection(sec, settings, end))
                 out.shearFailed = true;
