@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -54,6 +56,27 @@ bool wholeNumber(std::string_view text, long long& n) {
     n = static_cast<long long>(v);
     return true;
 }
+
+// The reading of BM.txt on another thread, waited for before the inputs are handed on (or
+// left, should reading the others fail).
+class StationRead {
+public:
+    void finished() {
+        std::lock_guard<std::mutex> lock(m_);
+        done_ = true;
+        cv_.notify_all();
+    }
+    void wait() {
+        std::unique_lock<std::mutex> lock(m_);
+        cv_.wait(lock, [this] { return done_; });
+    }
+    ~StationRead() { wait(); }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool done_ = false;
+};
 
 } // namespace
 
@@ -135,7 +158,17 @@ DesignInputs readDesignInputs(const std::filesystem::path& folder) {
     in.members = static_cast<int>(wf::readRecords(folder / wf::names::Member, 5).size());
     for (const wf::Record& j : wf::readRecords(folder / wf::names::Joint, 3))
         in.jointTypes.push_back(j[1]);
-    in.blocks = wf::readStationFile(folder / wf::names::BM);
+    // The station file takes as long as the other three: it is read on a kept thread meanwhile.
+    StationRead stations;
+    if (wf::threadCount() > 1) {
+        wf::Workers::shared().start(1, [&] {
+            in.blocks = wf::readStationFile(folder / wf::names::BM);
+            stations.finished();
+        });
+    } else {
+        in.blocks = wf::readStationFile(folder / wf::names::BM);
+        stations.finished();
+    }
     const std::string text = wf::readAll(folder / wf::names::BeamDim);
     std::vector<std::string_view> views;
     std::vector<wf::Record> quoted;
@@ -157,6 +190,7 @@ DesignInputs readDesignInputs(const std::filesystem::path& folder) {
             *values[f] = detail::quickVal(views[i + 2 + f]);
         in.dimensions.push_back(d);
     }
+    stations.wait();
     return in;
 }
 
