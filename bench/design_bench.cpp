@@ -112,13 +112,14 @@ void EngineRun(benchmark::State& state) {
     state.counters["lines"] = outcome.lines;
 }
 
-// The design of every section and its line, the files read beforehand and written after.
+// The design of every section and its line, the files read beforehand and written after: on
+// the threads of the program's setting (threads:0), and on one thread.
 void EngineInMemory(benchmark::State& state) {
     const design::DesignInputs in = design::readDesignInputs(program().work);
     design::RunOutcome outcome;
     for (auto _ : state) {
         std::string out;
-        outcome = design::designLines(in, Sections, {}, out);
+        outcome = design::designLines(in, Sections, {}, out, static_cast<int>(state.range(0)));
         benchmark::DoNotOptimize(out.data());
     }
     if (outcome.lines != Spans * (Sections + 2))
@@ -149,7 +150,7 @@ void DesignButton(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(EngineRun)->Unit(benchmark::kMillisecond);
-BENCHMARK(EngineInMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineInMemory)->Arg(0)->Arg(1)->ArgName("threads")->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadInputs)->Arg(0)->Arg(1)->ArgName("all")->Unit(benchmark::kMillisecond);
 BENCHMARK(DesignButton)->Unit(benchmark::kMillisecond);
 

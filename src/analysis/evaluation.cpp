@@ -1,10 +1,10 @@
 #include "analysis/analysis.h"
 #include "analysis/internal.h"
-#include "analysis/parallel.h"
 
 #include "workfiles/files.h"
 #include "workfiles/names.h"
 #include "workfiles/numbers.h"
+#include "workfiles/parallel.h"
 
 #include <bit>
 #include <cstdint>
@@ -238,7 +238,7 @@ findMxSx(const std::filesystem::path& folder, int sections, int SpanNumber, doub
         lastM = c.lastM;
         lastS = c.lastS;
     };
-    detail::inSpanOrder<Chunk>(members, make, take);
+    wf::inSpanOrder<Chunk>(members, make, take);
     if (members > 0) {
         MomentAtPoint = detail::formatE(lastM);
         ShearAtPoint = detail::formatE(lastS);

@@ -1,11 +1,11 @@
 #include "analysis/analysis.h"
 #include "analysis/internal.h"
-#include "analysis/parallel.h"
 
 #include "workfiles/fields.h"
 #include "workfiles/files.h"
 #include "workfiles/names.h"
 #include "workfiles/numbers.h"
+#include "workfiles/parallel.h"
 
 #include <algorithm>
 
@@ -244,7 +244,7 @@ HardyCrossResult writeHardyCrossTable(const std::filesystem::path& folder,
     auto take = [&out](std::string& text) { out.write(std::move(text)); };
     // A chunk of rows is worth a thread from about 10,000 cells on.
     const int rowsPerChunk = std::max(1, 10000 / std::max(ends, 1));
-    detail::inSpanOrder<std::string>(static_cast<int>(rows.size()), make, take, {}, rowsPerChunk);
+    wf::inSpanOrder<std::string>(static_cast<int>(rows.size()), make, take, {}, rowsPerChunk);
     result.writeFailure = out.finish();
     if (result.writeFailure)
         return result;

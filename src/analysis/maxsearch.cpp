@@ -1,11 +1,11 @@
 #include "analysis/analysis.h"
 #include "analysis/internal.h"
-#include "analysis/parallel.h"
 
 #include "workfiles/fields.h"
 #include "workfiles/files.h"
 #include "workfiles/names.h"
 #include "workfiles/numbers.h"
+#include "workfiles/parallel.h"
 
 #include <cmath>
 #include <cstring>
@@ -233,11 +233,11 @@ std::optional<std::string> searchMaxima(const std::filesystem::path& folder, int
     const int M = memberCount(table), N = sections;
     const detail::Loads loads = detail::readLoads(folder, M);
     const std::string text = detail::readFile(folder / wf::names::BM);
-    const int threads = detail::threadCount();
+    const int threads = wf::threadCount();
     std::string out;
     Evaluator last(table, loads);
 
-    if (detail::chunkCount(M, threads) == 1) {
+    if (wf::chunkCount(M, threads) == 1) {
         // One thread: the bar moves after every station, as the search walks them.
         Lines stage1(text);
         searchSpans(1, M, N, tolerance, last, stage1, out, progress, M);
@@ -266,7 +266,7 @@ std::optional<std::string> searchMaxima(const std::filesystem::path& folder, int
             if (progress)
                 progress(50.0 + 50.0 * spans / M);
         };
-        detail::inSpanOrder<Chunk>(M, make, take, tick);
+        wf::inSpanOrder<Chunk>(M, make, take, tick);
         if (progress && M > 0)
             progress(100);
     }
@@ -333,7 +333,7 @@ std::optional<std::string> writeFinalStationFile(const std::filesystem::path& fo
             s += wf::CRLF;
         }
     };
-    const int chunks = detail::chunkCount(M, detail::threadCount());
+    const int chunks = wf::chunkCount(M, wf::threadCount());
     const std::vector<std::size_t> starts =
         chunks == 1 ? std::vector<std::size_t>{} : blockStarts(text, N + 2LL, M);
     auto make = [&](int first, int last, std::string& s) {
@@ -349,7 +349,7 @@ std::optional<std::string> writeFinalStationFile(const std::filesystem::path& fo
         tmp.write(text);
         bm.write(std::move(text));
     };
-    detail::inSpanOrder<std::string>(M, make, take);
+    wf::inSpanOrder<std::string>(M, make, take);
     auto problem = tmp.finish();
     if (auto p = bm.finish(); !problem)
         problem = p;

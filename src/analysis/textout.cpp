@@ -1,7 +1,7 @@
 #include "analysis/internal.h"
-#include "analysis/parallel.h"
 
 #include "workfiles/numbers.h"
+#include "workfiles/parallel.h"
 
 #include <algorithm>
 #include <atomic>
@@ -442,8 +442,6 @@ double readBack(const char* first, const char* last) {
 
 } // namespace
 
-std::atomic<int> threadSetting{0};
-
 OutFile::OutFile(const std::filesystem::path& path) {
     // A new file rather than the old one emptied: the file system writes the blocks of a file
     // emptied and refilled (or renamed over another) to disk at once, which costs more than
@@ -485,7 +483,7 @@ void OutFile::write(std::string_view s) {
 BackgroundFile::BackgroundFile(const std::filesystem::path& path) : path_(path) {
     // Opening removes the old file, which costs as much as writing a large one: that too is
     // done on the writing thread.
-    if (threadCount() > 1)
+    if (workfiles::threadCount() > 1)
         thread_ = std::thread([this] { run(); });
     else
         file_ = std::make_unique<OutFile>(path_);
@@ -544,13 +542,6 @@ std::optional<std::string> BackgroundFile::finish() {
         thread_.join();
     }
     return closeChecked(*file_, path_);
-}
-
-int threadCount() {
-    const int n = threadSetting.load();
-    if (n > 0)
-        return n;
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, 16);
 }
 
 bool OutFile::close() {
@@ -813,7 +804,7 @@ std::string formatE(double value) {
 namespace corvane::analysis {
 
 void setThreads(int n) {
-    detail::threadSetting = n;
+    workfiles::setThreadCount(n);
 }
 
 } // namespace corvane::analysis

@@ -118,8 +118,12 @@ struct RunOutcome {
     int members = 0; // the Member.txt records the run counted
 };
 
-// The design of every member section in memory: appends the DResult.txt lines to out.
-RunOutcome designLines(const DesignInputs& in, int N, const Settings& settings, std::string& out);
+// The design of every member section in memory: appends the DResult.txt lines to out. The
+// members are shared out over threads (0: the program's thread setting, workfiles::threadCount)
+// in chunks of neighbouring members and joined in member order; 1 designs them all on the
+// calling thread, as does a beam too small to share. The text is the same whatever the threads.
+RunOutcome designLines(const DesignInputs& in, int N, const Settings& settings, std::string& out,
+                       int threads = 0);
 
 // The run: reads Member.txt (its record count), BeamDim.txt, Joint.txt and BM.txt once each
 // and writes DResult.txt afresh with members x (N + 2) lines. A section without a dimension

@@ -4,12 +4,16 @@
 #include "workfiles/files.h"
 #include "workfiles/names.h"
 #include "workfiles/numbers.h"
+#include "workfiles/parallel.h"
 #include "workfiles/stationfile.h"
 
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
-#include <unordered_map>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 namespace corvane::design {
 namespace wf = workfiles;
@@ -44,10 +48,6 @@ bool writtenValuesFinite(const Section& sec) {
     return true;
 }
 
-long long key(long long m, long long s) {
-    return (m << 32) | (s & 0xffffffffLL);
-}
-
 // A record's member or section number, when it converts to a whole number the run can ask for.
 bool wholeNumber(std::string_view text, long long& n) {
     const double v = detail::quickVal(text);
@@ -56,6 +56,27 @@ bool wholeNumber(std::string_view text, long long& n) {
     n = static_cast<long long>(v);
     return true;
 }
+
+// The reading of BM.txt on another thread, waited for before the inputs are handed on (or
+// left, should reading the others fail).
+class StationRead {
+public:
+    void finished() {
+        std::lock_guard<std::mutex> lock(m_);
+        done_ = true;
+        cv_.notify_all();
+    }
+    void wait() {
+        std::unique_lock<std::mutex> lock(m_);
+        cv_.wait(lock, [this] { return done_; });
+    }
+    ~StationRead() { wait(); }
+
+private:
+    std::mutex m_;
+    std::condition_variable cv_;
+    bool done_ = false;
+};
 
 } // namespace
 
@@ -137,7 +158,17 @@ DesignInputs readDesignInputs(const std::filesystem::path& folder) {
     in.members = static_cast<int>(wf::readRecords(folder / wf::names::Member, 5).size());
     for (const wf::Record& j : wf::readRecords(folder / wf::names::Joint, 3))
         in.jointTypes.push_back(j[1]);
-    in.blocks = wf::readStationFile(folder / wf::names::BM);
+    // The station file takes as long as the other three: it is read on a kept thread meanwhile.
+    StationRead stations;
+    if (wf::threadCount() > 1) {
+        wf::Workers::shared().start(1, [&] {
+            in.blocks = wf::readStationFile(folder / wf::names::BM);
+            stations.finished();
+        });
+    } else {
+        in.blocks = wf::readStationFile(folder / wf::names::BM);
+        stations.finished();
+    }
     const std::string text = wf::readAll(folder / wf::names::BeamDim);
     std::vector<std::string_view> views;
     std::vector<wf::Record> quoted;
@@ -159,40 +190,64 @@ DesignInputs readDesignInputs(const std::filesystem::path& folder) {
             *values[f] = detail::quickVal(views[i + 2 + f]);
         in.dimensions.push_back(d);
     }
+    stations.wait();
     return in;
 }
 
-RunOutcome designLines(const DesignInputs& in, int N, const Settings& settings, std::string& out) {
-    const int members = in.members;
-    const long long sections = static_cast<long long>(N) + 2;
+namespace {
 
-    // The first record of each member section.
-    std::unordered_map<long long, std::size_t> first;
-    first.reserve(in.dimensions.size());
-    for (std::size_t i = 0; i < in.dimensions.size(); ++i) {
-        const Dimensions& d = in.dimensions[i];
-        if (d.m <= members && d.s <= sections)
-            first.try_emplace(key(d.m, d.s), i);
+// The records of each member, in file order: a member's thread finds each section's first
+// record among them.
+struct Lookup {
+    const DesignInputs& in;
+    long long sections;
+    std::vector<std::uint32_t> start;    // member m's records: byMember[start[m - 1] .. start[m])
+    std::vector<std::uint32_t> byMember; // indices into in.dimensions
+    Lookup(const DesignInputs& inputs, long long sectionCount)
+        : in(inputs), sections(sectionCount) {
+        const int members = std::max(in.members, 0);
+        start.assign(static_cast<std::size_t>(members) + 1, 0);
+        for (const Dimensions& d : in.dimensions)
+            if (d.m <= members && d.s <= sections)
+                ++start[d.m];
+        for (int m = 1; m <= members; ++m)
+            start[m] += start[m - 1];
+        byMember.resize(start[members]);
+        std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+        for (std::size_t i = 0; i < in.dimensions.size(); ++i) {
+            const Dimensions& d = in.dimensions[i];
+            if (d.m <= members && d.s <= sections)
+                byMember[next[d.m - 1]++] = static_cast<std::uint32_t>(i);
+        }
     }
+};
 
-    RunOutcome outcome;
-    outcome.members = members;
-    // About a hundred bytes a line; a sections setting beyond reason only grows as it goes.
-    out.reserve(out.size() +
-                std::min<std::size_t>(std::size_t(members) * std::size_t(std::max(sections, 0LL)),
-                                      1u << 20) *
-                    100);
+struct Lines {
+    std::string text;
+    int lines = 0;
+    bool shearFailed = false;
+};
+
+// The lines of members first..last, appended to out.text.
+void designMembers(const Lookup& look, const Settings& settings, int firstMember, int lastMember,
+                   Lines& out) {
     const Section cleared;
     Section sec;
-    const auto& joints = in.jointTypes;
-    const auto& blocks = in.blocks;
-    for (int m = 1; m <= members; ++m) {
+    std::vector<std::pair<int, std::uint32_t>> records; // (section, index), by section then file
+    const auto& joints = look.in.jointTypes;
+    const auto& blocks = look.in.blocks;
+    for (int m = firstMember; m <= lastMember; ++m) {
         const EndCondition end = static_cast<std::size_t>(m) < joints.size()
                                      ? endCondition(joints[m - 1], joints[m])
                                      : EndCondition::Unknown;
         const wf::SpanBlock* block =
             static_cast<std::size_t>(m) <= blocks.size() ? &blocks[m - 1] : nullptr;
-        for (long long s = 1; s <= sections; ++s) {
+        records.clear();
+        for (std::uint32_t r = look.start[m - 1]; r < look.start[m]; ++r)
+            records.emplace_back(look.in.dimensions[look.byMember[r]].s, look.byMember[r]);
+        std::sort(records.begin(), records.end());
+        auto nextRecord = records.cbegin();
+        for (long long s = 1; s <= look.sections; ++s) {
             // Cleared by copying, which keeps the texts' buffers from section to section.
             sec = cleared;
             sec.m = m;
@@ -206,9 +261,11 @@ RunOutcome designLines(const DesignInputs& in, int N, const Settings& settings, 
                 sec.Mabs = std::fabs(sec.M);
                 sec.Vabs = std::fabs(sec.V);
             }
-            const auto record = first.find(key(m, s));
-            if (record != first.end()) {
-                const Dimensions& d = in.dimensions[record->second];
+            const bool record = nextRecord != records.cend() && nextRecord->first == s;
+            if (record) {
+                const Dimensions& d = look.in.dimensions[nextRecord->second];
+                while (nextRecord != records.cend() && nextRecord->first == s)
+                    ++nextRecord;
                 sec.b = d.b;
                 sec.h = d.h;
                 sec.d = d.d;
@@ -218,24 +275,67 @@ RunOutcome designLines(const DesignInputs& in, int N, const Settings& settings, 
                 sec.fyv = d.fyv;
                 sec.L = d.L;
             }
-            if (record == first.end() || !station || !std::isfinite(sec.Mabs) ||
-                !std::isfinite(sec.Vabs))
+            if (!record || !station || !std::isfinite(sec.Mabs) || !std::isfinite(sec.Vabs))
                 manual(sec, false);
             else if (designSection(sec, settings, end))
-                outcome.shearFailed = true;
+                out.shearFailed = true;
             if (sec.BarText.size() + sec.LinkText.size() + sec.Note.size() <=
                 detail::LineBuffer::TextRoom) {
                 detail::LineBuffer line;
                 appendResult(line, sec);
                 line += wf::CRLF;
-                out += line.view();
+                out.text += line.view();
             } else {
-                appendResult(out, sec);
-                out += wf::CRLF;
+                appendResult(out.text, sec);
+                out.text += wf::CRLF;
             }
-            ++outcome.lines;
+            ++out.lines;
         }
     }
+}
+
+// About a hundred bytes a line; a sections setting beyond reason only grows as it goes.
+std::size_t expectedBytes(long long members, long long sections) {
+    return std::min<std::size_t>(std::size_t(std::max(members, 0LL)) *
+                                     std::size_t(std::max(sections, 0LL)),
+                                 1u << 20) *
+           100;
+}
+
+// Sections a thread designs at the least: fewer are not worth handing over.
+constexpr long long SectionsPerChunk = 4096;
+
+} // namespace
+
+RunOutcome designLines(const DesignInputs& in, int N, const Settings& settings, std::string& out,
+                       int threads) {
+    const Lookup look(in, static_cast<long long>(N) + 2);
+    RunOutcome outcome;
+    outcome.members = in.members;
+    out.reserve(out.size() + expectedBytes(in.members, look.sections));
+
+    const int perChunk = static_cast<int>(std::clamp<long long>(
+        SectionsPerChunk / std::max(look.sections, 1LL), 1, SectionsPerChunk));
+    if (threads <= 0)
+        threads = wf::threadCount();
+    if (wf::chunkCount(in.members, threads, perChunk) == 1) {
+        Lines all{std::move(out)};
+        designMembers(look, settings, 1, in.members, all);
+        out = std::move(all.text);
+        outcome.lines = all.lines;
+        outcome.shearFailed = all.shearFailed;
+        return outcome;
+    }
+    auto make = [&](int first, int last, Lines& r) {
+        r.text.reserve(expectedBytes(last - first + 1, look.sections));
+        designMembers(look, settings, first, last, r);
+    };
+    auto take = [&](Lines& r) {
+        out += r.text;
+        outcome.lines += r.lines;
+        outcome.shearFailed = outcome.shearFailed || r.shearFailed;
+    };
+    wf::inSpanOrder<Lines>(in.members, make, take, {}, perChunk, threads);
     return outcome;
 }
 

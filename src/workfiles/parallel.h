@@ -1,7 +1,8 @@
 #pragma once
-// The spans are independent once the table is solved: the long steps make their text span by
-// span on several threads, in chunks of neighbouring spans, and take the chunks back in span
-// order, so the files come out byte for byte as one thread writes them.
+// The spans are independent once their inputs are known (the analysis once its table is solved,
+// the design once its files are read): the long steps make their text span by span on several
+// threads, in chunks of neighbouring spans, and take the chunks back in span order, so the files
+// come out byte for byte as one thread writes them.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -12,10 +13,12 @@
 #include <thread>
 #include <vector>
 
-namespace corvane::analysis::detail {
+namespace corvane::workfiles {
 
-// Threads the long steps use: setThreads(0) one per core (the default), 1 for one thread only.
+// Threads the long steps use: setThreadCount(0) one per core (the default), 1 for one thread
+// only. One setting for the whole program.
 int threadCount();
+void setThreadCount(int n);
 
 // Chunks for `count` spans (or rows): one unless there are enough to share.
 inline int chunkCount(int count, int threads, int perChunkAtLeast = 64) {
@@ -77,11 +80,11 @@ private:
 // Makes the text of spans 1..count in chunks: make(first, last, result) for spans first..last,
 // each chunk on a worker thread; take(result) runs on the calling thread in span order, as soon
 // as each chunk is ready. While it waits the calling thread calls tick(spans made so far) now and
-// then (for a progress bar).
+// then (for a progress bar). threads 0 takes threadCount().
 template <class Result, class Make, class Take>
 void inSpanOrder(int count, Make&& make, Take&& take, const std::function<void(int)>& tick = {},
-                 int perChunkAtLeast = 64) {
-    const int threads = threadCount();
+                 int perChunkAtLeast = 64, int threadsWanted = 0) {
+    const int threads = threadsWanted > 0 ? threadsWanted : threadCount();
     const int chunks = chunkCount(count, threads, perChunkAtLeast);
     auto first = [count, chunks](int c) {
         return 1 + static_cast<int>(static_cast<long long>(count) * c / chunks);
@@ -135,4 +138,4 @@ void inSpanOrder(int count, Make&& make, Take&& take, const std::function<void(i
     cv.wait(lock, [&running] { return running == 0; });
 }
 
-} // namespace corvane::analysis::detail
+} // namespace corvane::workfiles
