@@ -12,7 +12,11 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
+#include <thread>
+#include <unordered_map>
+#include <vector>
 
 namespace corvane::platform {
 
@@ -173,8 +177,41 @@ QByteArray fittedPicture(const QImage& image, int textWidth) {
     return rtfPicture(opaque, w, h, 80);
 }
 
+// Pictures already packed, by the picture they were made from.
+using PackedPictures = std::unordered_map<const RtfPicture*, QByteArray>;
+
+// Packing the charts is most of a long export's writing: they are packed side by side on
+// several threads (each its own image and buffer), in any order, and placed in document order.
+PackedPictures packPictures(const RtfComposed& document, int textWidth) {
+    std::vector<const RtfPicture*> pictures;
+    for (const RtfBlock& block : document.blocks)
+        if (const auto* paragraph = std::get_if<RtfParagraph>(&block))
+            for (const RtfItem& item : paragraph->items)
+                if (const auto* picture = std::get_if<RtfPicture>(&item);
+                    picture && !picture->image.isNull())
+                    pictures.push_back(picture);
+    std::vector<QByteArray> packed(pictures.size());
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < pictures.size();)
+            packed[i] = fittedPicture(pictures[i]->image, textWidth);
+    };
+    const std::size_t helpers = std::min<std::size_t>(
+        pictures.size() / 4, std::max(1u, std::thread::hardware_concurrency()) - 1);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < helpers; ++t)
+        threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads)
+        t.join();
+    PackedPictures out;
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        out.emplace(pictures[i], std::move(packed[i]));
+    return out;
+}
+
 void appendParagraph(QByteArray& out, FontTable& fonts, const RtfParagraph& paragraph,
-                     int textWidth) {
+                     const PackedPictures& packed) {
     out += "\\pard\\plain";
     for (const RtfItem& item : paragraph.items)
         if (const auto* p = std::get_if<RtfPicture>(&item); p && p->left > 0)
@@ -188,7 +225,7 @@ void appendParagraph(QByteArray& out, FontTable& fonts, const RtfParagraph& para
                 continue;
             if (picture->left > 0)
                 out += "\\tab ";
-            out += fittedPicture(picture->image, textWidth);
+            out += packed.at(picture);
         } else {
             out += "\\tab ";
         }
@@ -255,10 +292,11 @@ QByteArray rtfComposed(const RtfComposed& document) {
     const int textWidth = page.width - page.left - page.right;
     FontTable fonts;
     fonts.index(QStringLiteral("Times New Roman"));
+    const PackedPictures packed = packPictures(document, textWidth);
     QByteArray body;
     for (const RtfBlock& block : document.blocks) {
         if (const auto* paragraph = std::get_if<RtfParagraph>(&block))
-            appendParagraph(body, fonts, *paragraph, textWidth);
+            appendParagraph(body, fonts, *paragraph, packed);
         else
             appendTable(body, fonts, std::get<RtfTable>(block), textWidth);
     }
