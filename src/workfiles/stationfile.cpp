@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <string>
 
 namespace corvane::workfiles {
 namespace {
@@ -69,7 +71,26 @@ std::vector<SpanBlock> parseStationFile(std::string_view text) {
 }
 
 std::vector<SpanBlock> readStationFile(const std::filesystem::path& path) {
-    return parseStationFile(readAll(path));
+    // The diagrams read the same file once per choice of member, the exports once per member:
+    // the blocks of the last text read are kept, and the same text is not parsed again. Only a
+    // file of moderate size is kept, so a long beam's blocks do not stay in memory.
+    constexpr std::size_t KeptUpTo = 4 << 20;
+    static std::mutex lock;
+    static std::string keptText;
+    static std::vector<SpanBlock> keptBlocks;
+    std::string text = readAll(path);
+    {
+        std::lock_guard<std::mutex> hold(lock);
+        if (!keptText.empty() && text == keptText)
+            return keptBlocks;
+    }
+    std::vector<SpanBlock> blocks = parseStationFile(text);
+    if (text.size() <= KeptUpTo) {
+        std::lock_guard<std::mutex> hold(lock);
+        keptText = std::move(text);
+        keptBlocks = blocks;
+    }
+    return blocks;
 }
 
 const SpanBlock* findSpan(const std::vector<SpanBlock>& blocks, int span) {

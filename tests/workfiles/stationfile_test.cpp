@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 namespace corvane::workfiles {
 namespace {
@@ -73,6 +74,49 @@ TEST(StationFile, LooksUpASpan) {
 
 TEST(StationFile, AMissingFileHasNoBlocks) {
     EXPECT_TRUE(readStationFile(std::filesystem::temp_directory_path() / "no-such-BM.txt").empty());
+}
+
+TEST(StationFile, ReadingAgainSeesEveryChangeOfTheFile) {
+    // The reader keeps the blocks of the last text it read; a file rewritten in between, even
+    // to the same length, or another file, must never be served the kept blocks.
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("corvane_stationfile_" +
+                      std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir);
+    const auto first = dir / "BM.txt";
+    const auto second = dir / "other.txt";
+    writeAll(first, "Span 1 \r\n1,2,3\r\n");
+    writeAll(second, "Span 7 \r\n4,5,6\r\n7,8,9\r\n");
+    struct Step {
+        const char* name;
+        std::filesystem::path path;
+        std::string rewrite; // written before the read when not empty
+        int span;
+        double firstM;
+        std::size_t stations;
+    } steps[] = {
+        {"first read", first, "", 1, 2, 1},
+        {"the same file again", first, "", 1, 2, 1},
+        {"rewritten to the same length", first, "Span 1 \r\n1,5,3\r\n", 1, 5, 1},
+        {"another file", second, "", 7, 5, 2},
+        {"back to the first", first, "", 1, 5, 1},
+        {"emptied", first, " ", 0, 0, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (!step.rewrite.empty())
+            writeAll(step.path, step.rewrite == " " ? "" : step.rewrite);
+        auto blocks = readStationFile(step.path);
+        if (step.stations == 0) {
+            EXPECT_TRUE(blocks.empty());
+            continue;
+        }
+        ASSERT_EQ(blocks.size(), 1u);
+        EXPECT_EQ(blocks[0].span, step.span);
+        ASSERT_EQ(blocks[0].stations.size(), step.stations);
+        EXPECT_EQ(blocks[0].stations[0].M, step.firstM);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 } // namespace
