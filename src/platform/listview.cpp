@@ -59,6 +59,20 @@ int ListView::addRow(const QStringList& texts, int tag) {
     return rowCount() - 1;
 }
 
+void ListView::addRows(const QList<Row>& rows) {
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (const Row& row : rows) {
+        auto* item = new QTreeWidgetItem(row.texts);
+        item->setData(0, TagRole, row.tag);
+        items << item;
+    }
+    addTopLevelItems(items);
+    // The sort is stable: rows added one by one behind equal ones end in the same order.
+    if (sorted_)
+        resort();
+}
+
 void ListView::clearRows() {
     clear();
 }

@@ -22,6 +22,13 @@ public:
 
     // Adds a row (the first text in the first column); returns its display index.
     int addRow(const QStringList& texts, int tag);
+    struct Row {
+        QStringList texts;
+        int tag;
+    };
+    // Adds rows in their order, as addRow one by one would, in one step: a list of many
+    // thousand rows is laid out and, while Sorted is on, sorted once.
+    void addRows(const QList<Row>& rows);
     void clearRows();
     int rowCount() const { return topLevelItemCount(); }
     // Row by display index, from 0.
