@@ -26,8 +26,8 @@ public:
         QStringList texts;
         int tag;
     };
-    // Adds rows in their order, as addRow one by one would, in one step: a list of many
-    // thousand rows is laid out and, while Sorted is on, sorted once.
+    // Adds rows in their order, as addRow one by one would, but while Sorted is on sorts once
+    // at the end, not once per row: a list of many thousand rows fills at once.
     void addRows(const QList<Row>& rows);
     void clearRows();
     int rowCount() const { return topLevelItemCount(); }
