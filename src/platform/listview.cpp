@@ -59,6 +59,17 @@ int ListView::addRow(const QStringList& texts, int tag) {
     return rowCount() - 1;
 }
 
+void ListView::addRows(const QList<Row>& rows) {
+    for (const Row& row : rows) {
+        auto* item = new QTreeWidgetItem(row.texts);
+        item->setData(0, TagRole, row.tag);
+        addTopLevelItem(item);
+    }
+    // The sort is stable: rows added one by one behind equal ones end in the same order.
+    if (sorted_)
+        resort();
+}
+
 void ListView::clearRows() {
     clear();
 }
@@ -105,13 +116,11 @@ void ListView::setSorted(bool on) {
         resort();
 }
 
-// Text order, letter case ignored;
-// equal texts keep their order.
+// Text order, letter case ignored; equal texts keep their order. The rows are taken out in one
+// step: one by one from the top each take moves every row behind it.
 void ListView::resort() {
     QTreeWidgetItem* selected = selectedRow() >= 0 ? topLevelItem(selectedRow()) : nullptr;
-    QList<QTreeWidgetItem*> items;
-    while (topLevelItemCount() > 0)
-        items << takeTopLevelItem(0);
+    QList<QTreeWidgetItem*> items = invisibleRootItem()->takeChildren();
     const int key = sortKey_;
     const bool descending = order_ == lvwDescending;
     std::stable_sort(items.begin(), items.end(), [&](QTreeWidgetItem* a, QTreeWidgetItem* b) {

@@ -22,6 +22,13 @@ public:
 
     // Adds a row (the first text in the first column); returns its display index.
     int addRow(const QStringList& texts, int tag);
+    struct Row {
+        QStringList texts;
+        int tag;
+    };
+    // Adds rows in their order, as addRow one by one would, but while Sorted is on sorts once
+    // at the end, not once per row: a list of many thousand rows fills at once.
+    void addRows(const QList<Row>& rows);
     void clearRows();
     int rowCount() const { return topLevelItemCount(); }
     // Row by display index, from 0.

@@ -31,12 +31,10 @@ frmAnalysis::frmAnalysis(app::Session& session, app::Forms& forms)
     cmdAnalyse->setObjectName("cmdAnalyse");
     platform::place(cmdAnalyse, 50, 10, 1215, 495);
 
-    txtCVResults = new QTextEdit(this);
-    txtCVResults->setObjectName("txtCVResults");
-    // The table is columns of fixed width: a fixed-pitch font and no wrapping keep them.
+    // The table is columns of fixed width, on a long beam rows of half a million characters:
+    // a view that draws only what is in sight, in a fixed-pitch font, never wrapping.
+    txtCVResults = new platform::TextView(this, "txtCVResults");
     txtCVResults->setFont(platform::designFont("Terminal", 9, true));
-    txtCVResults->setLineWrapMode(QTextEdit::NoWrap);
-    txtCVResults->setAcceptRichText(false);
     txtCVResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtCVResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette palette = txtCVResults->palette();

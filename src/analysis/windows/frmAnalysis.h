@@ -1,11 +1,11 @@
 #pragma once
 // The analysis window: runs the analysis of the beam and shows the Hardy Cross table.
 #include "app/windows/form.h"
+#include "platform/textview.h"
 
 #include <QElapsedTimer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTextEdit>
 
 #include <optional>
 #include <string>
@@ -33,7 +33,7 @@ public:
                   const std::vector<int>& JointType, int JointCount);
 
     QPushButton* cmdAnalyse;
-    QTextEdit* txtCVResults;
+    platform::TextView* txtCVResults;
     QProgressBar* PBAnalysis;
 
 private:

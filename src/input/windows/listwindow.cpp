@@ -92,13 +92,17 @@ void ListWindow::setDescriptionBox(platform::TextBox* box) {
 
 void ListWindow::FillList() {
     ListView1->clearRows();
+    const std::vector<Record> records = readRecords(session.file(kind_.file), kind_.fields);
+    QList<platform::ListView::Row> rows;
+    rows.reserve(static_cast<qsizetype>(records.size()));
     int position = 0;
-    for (const Record& record : readRecords(session.file(kind_.file), kind_.fields)) {
+    for (const Record& record : records) {
         QStringList texts{fromFile(rowText(toFile(kind_.rowWord), record[0]))};
         for (std::size_t i = 1; i < record.size(); ++i)
             texts << fromFile(record[i]);
-        ListView1->addRow(texts, ++position);
+        rows.push_back({texts, ++position});
     }
+    ListView1->addRows(rows);
 }
 
 void ListWindow::InsertAfterSelection(const std::string& line) {

@@ -3,6 +3,7 @@
 #include "app/windows/frmCorvane.h"
 #include "input/windows/frmPoint.h"
 #include "input/windows/frmUDL.h"
+#include "input/windows/inputtest.h"
 #include "platform/twips.h"
 #include "results/windows/frmOptions.h"
 #include "support/harness.h"
@@ -177,6 +178,25 @@ private slots:
         QCOMPARE(bm.size(), 2 * 15 + 1);
         QVERIFY2(bm[14].startsWith("4.00E+00,"), qPrintable(bm[14]));
         QVERIFY2(bm[29].startsWith("4.00E+00,"), qPrintable(bm[29]));
+    }
+
+    void aListSortedByAColumnIsRefilledInThatOrder() {
+        // Grouped by member the loads read first, third, second, fourth; sorted by a descending,
+        // equal distances keep that order.
+        test::Harness h;
+        writeBeam(h);
+        h.write("Point.txt", " 1,1,5,\"first\"\r\n 2,1,5,\"second\"\r\n"
+                             " 1,3,5,\"third\"\r\n 2,3,5,\"fourth\"\r\n");
+        h.main().mnuPoint->trigger();
+        input::frmPoint& point = h.forms->frmPoint();
+        test::clickHeader(point.ListView1, 1);
+        frmAnalysis& w = openAnalysis(h);
+        analyse(w);
+        QCOMPARE(h.messages.texts(), QStringList());
+        QCOMPARE(test::rows(point.ListView1),
+                 (QStringList{"Member  1|3|5|third", "Member  2|3|5|fourth", "Member  1|1|5|first",
+                              "Member  2|1|5|second"}));
+        QVERIFY(!point.ListView1->Sorted());
     }
 
     void badInputsGiveOneMessageAndTouchNoFile_data() {
