@@ -1,41 +1,22 @@
 #pragma once
 // A throw-away working folder and the analysis run in the window's order, for the engine tests.
 #include "analysis/analysis.h"
+#include "support/workfolder.h"
 #include "workfiles/files.h"
 
-#include <atomic>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace corvane::analysis::test {
 
 namespace fs = std::filesystem;
 
-class WorkFolder {
+class WorkFolder : public corvane::test::WorkFolder {
 public:
-    WorkFolder() {
-        static std::atomic<int> serial{0};
-        dir = fs::temp_directory_path() /
-              ("corvane-analysis-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~WorkFolder() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    WorkFolder(const WorkFolder&) = delete;
-    WorkFolder& operator=(const WorkFolder&) = delete;
-
-    void write(const std::string& name, const std::string& text) const {
-        workfiles::writeAll(dir / name, text);
-    }
-    std::string read(const std::string& name) const { return workfiles::readAll(dir / name); }
-    bool exists(const std::string& name) const { return fs::exists(dir / name); }
+    WorkFolder() : corvane::test::WorkFolder("analysis") {}
     // Copies the input files of a fixture case.
     void load(const std::string& fixture) const {
         for (const auto& e :
@@ -44,15 +25,6 @@ public:
                 fs::copy_file(e.path(), dir / e.path().filename(),
                               fs::copy_options::overwrite_existing);
     }
-    // Every file of the folder with its bytes.
-    std::map<std::string, std::string> snapshot() const {
-        std::map<std::string, std::string> files;
-        for (const auto& e : fs::directory_iterator(dir))
-            files[e.path().filename().string()] = workfiles::readAll(e.path());
-        return files;
-    }
-
-    fs::path dir;
 };
 
 inline std::string fixtureFile(const std::string& rel) {

@@ -1,41 +1,20 @@
 #pragma once
 // A throw-away working folder and the section of the worked example, for the design tests.
 #include "design/design.h"
+#include "support/workfolder.h"
 #include "workfiles/files.h"
 
-#include <atomic>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
-#include <unistd.h>
 
 namespace corvane::design::test {
 
 namespace fs = std::filesystem;
 
-class WorkFolder {
+class WorkFolder : public corvane::test::WorkFolder {
 public:
-    WorkFolder() {
-        static std::atomic<int> serial{0};
-        dir = fs::temp_directory_path() /
-              ("corvane-design-" + std::to_string(::getpid()) + "-" + std::to_string(serial++));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~WorkFolder() {
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-    WorkFolder(const WorkFolder&) = delete;
-    WorkFolder& operator=(const WorkFolder&) = delete;
-
-    void write(const std::string& name, const std::string& text) const {
-        workfiles::writeAll(dir / name, text);
-    }
-    std::string read(const std::string& name) const { return workfiles::readAll(dir / name); }
-    bool exists(const std::string& name) const { return fs::exists(dir / name); }
-
-    fs::path dir;
+    WorkFolder() : corvane::test::WorkFolder("design") {}
 };
 
 // Lines each ended by CR LF.
