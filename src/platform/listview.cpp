@@ -13,19 +13,23 @@ namespace {
 constexpr int TagRole = Qt::UserRole + 1;
 }
 
+void setReportView(QTreeView* view) {
+    view->setRootIsDecorated(false);
+    view->setItemsExpandable(false);
+    view->setUniformRowHeights(true);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setAllColumnsShowFocus(true);
+    view->header()->setSectionsMovable(false);
+    view->header()->setStretchLastSection(false);
+}
+
 ListView::ListView(QWidget* parent, const QString& name) : QTreeWidget(parent) {
     if (!name.isEmpty())
         setObjectName(name);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setAllColumnsShowFocus(true);
+    setReportView(this);
     header()->setSectionsClickable(true);
-    header()->setSectionsMovable(false);
-    header()->setStretchLastSection(false);
     connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
         if (ColumnClick)
             ColumnClick(section + 1);

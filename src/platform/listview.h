@@ -9,6 +9,10 @@
 
 namespace corvane::platform {
 
+// The look of a list in report view: whole rows, one selected at a time, no editing, fixed
+// columns.
+void setReportView(QTreeView* view);
+
 enum ListSortOrder { lvwAscending = 0, lvwDescending = 1 };
 
 class ListView : public QTreeWidget {

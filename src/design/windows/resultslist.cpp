@@ -1,6 +1,7 @@
 #include "design/windows/resultslist.h"
 
 #include "design/textforms.h"
+#include "platform/listview.h"
 #include "platform/twips.h"
 
 #include <QHeaderView>
@@ -57,15 +58,7 @@ ResultsList::ResultsList(QWidget* parent, const QString& name)
     : QTreeView(parent), model_(new ResultsModel(this)) {
     setObjectName(name);
     setModel(model_);
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setAllColumnsShowFocus(true);
-    header()->setSectionsMovable(false);
-    header()->setStretchLastSection(false);
+    platform::setReportView(this);
 }
 
 void ResultsList::setColumns(const QList<QPair<QString, int>>& columns) {
