@@ -75,6 +75,54 @@ double niceStep(double span, int intervals) {
             return m * power;
     return 10 * power;
 }
+
+// Points of one x that follow one another (a shear at a point load, a member junction) come
+// in the order their file holds them, which need not be the order of the step: drawn so, the
+// curve zig-zags. They are drawn as a monotone run instead, the way round that meets the line
+// coming from the left at its first point and the line going on to the right at its last.
+// Each line is carried on to the step's x from its two nearest points: taking the nearest
+// value alone would turn a junction round whose jump is smaller than the change of the shear
+// over one station on each side.
+QList<QPointF> stepOrder(const std::vector<QPointF>& points) {
+    QList<QPointF> drawn(points.begin(), points.end());
+    const qsizetype n = drawn.size();
+    // The value the line through near and far (far may be missing or at near's x, then the
+    // line is level) reaches at x.
+    auto carried = [&](qsizetype near, qsizetype far, double x) {
+        const QPointF a = drawn[near];
+        if (far < 0 || far >= n || drawn[far].x() == a.x())
+            return a.y();
+        const QPointF b = drawn[far];
+        return a.y() + (a.y() - b.y()) * (x - a.x()) / (a.x() - b.x());
+    };
+    for (qsizetype first = 0; first < n;) {
+        const double x = drawn[first].x();
+        qsizetype end = first + 1;
+        while (end < n && drawn[end].x() == x)
+            ++end;
+        const bool hasLeft = first > 0, hasRight = end < n;
+        if (end - first > 1 && (hasLeft || hasRight)) {
+            const auto from = drawn.begin() + first, to = drawn.begin() + end;
+            const bool cameRising = from->y() <= (to - 1)->y();
+            std::stable_sort(from, to,
+                             [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+            const double low = from->y(), high = (to - 1)->y();
+            const double left = hasLeft ? carried(first - 1, first - 2, x) : 0;
+            const double right = hasRight ? carried(end, end + 1, x) : 0;
+            // With one neighbour only, that one decides.
+            auto miss = [&](double start, double finish) {
+                return (hasLeft ? std::abs(start - left) : 0.0) +
+                       (hasRight ? std::abs(finish - right) : 0.0);
+            };
+            const double rising = miss(low, high), falling = miss(high, low);
+            // A tie keeps the way the points came.
+            if (falling < rising || (falling == rising && !cameRising))
+                std::reverse(from, to);
+        }
+        first = end;
+    }
+    return drawn;
+}
 } // namespace
 
 void Chart::applyScales() {
@@ -129,7 +177,7 @@ QList<QPointF> Chart::drawnPoints() const {
 }
 
 void Chart::redraw() {
-    QList<QPointF> drawn(points_.begin(), points_.end());
+    const QList<QPointF> drawn = stepOrder(points_);
     // The zero line and the scales always include 0, so the sign of every value shows.
     double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
     if (!drawn.isEmpty()) {

@@ -40,7 +40,9 @@ public:
     void DrawMode(int mode);
 
     QString title() const;
-    // The curve as the last redraw drew it.
+    // The curve as the last redraw drew it: the points in their order, except that points of
+    // one x that follow one another are drawn as one step from the left neighbour's side to
+    // the right one's. The points themselves keep their indices.
     QList<QPointF> drawnPoints() const;
     QLineSeries* curve() const { return curve_; }
     QValueAxis* xAxis() const { return xAxis_; }

@@ -109,6 +109,70 @@ private slots:
         }
     }
 
+    void pointsOfOneXAreDrawnAsOneStep() {
+        struct Case {
+            const char* name;
+            std::vector<QPointF> fed;
+            QList<double> drawn; // the values in drawing order; the x positions stay in order
+        } cases[] = {
+            // A point load at a station: the maximum line (the shear right of the load) comes
+            // before the station (the shear left of it).
+            {"two at one x, falling step fed rising",
+             {{1.8, 50.6}, {2.4, 38.6}, {3, -23.4}, {3, 26.6}, {3.6, -35.4}, {4.2, -47.4}},
+             {50.6, 38.6, 26.6, -23.4, -35.4, -47.4}},
+            {"two at one x, fed in step order",
+             {{1.8, 50.6}, {2.4, 38.6}, {3, 26.6}, {3, -23.4}, {3.6, -35.4}, {4.2, -47.4}},
+             {50.6, 38.6, 26.6, -23.4, -35.4, -47.4}},
+            {"two at one x, rising step fed falling",
+             {{0, -10}, {1, -6}, {2, 1}, {2, -2}, {3, 5}, {4, 9}},
+             {-10, -6, -2, 1, 5, 9}},
+            {"three at one x",
+             {{0, 12}, {1, 10}, {2, -2}, {2, 8}, {2, 3}, {3, -4}, {4, -6}},
+             {12, 10, 8, 3, -2, -4, -6}},
+            {"a group at the first x: the right side decides",
+             {{0, -3}, {0, 5}, {1, -4}, {2, -5}},
+             {5, -3, -4, -5}},
+            {"a group at the last x: the left side decides",
+             {{2, -6}, {3, -5}, {4, 7}, {4, -4}},
+             {-6, -5, -4, 7}},
+            // Member 1 ends at x = 4 with 6, member 2 starts there with -8; the shear changes
+            // by 8 over each station, more than half the jump.
+            {"a junction of the continuous diagram stays one step",
+             {{0, -10}, {2, -2}, {4, 6}, {4, -8}, {6, 0}, {8, 8}},
+             {-10, -2, 6, -8, 0, 8}},
+            {"the same junction fed the other way round",
+             {{0, -10}, {2, -2}, {4, -8}, {4, 6}, {6, 0}, {8, 8}},
+             {-10, -2, 6, -8, 0, 8}},
+            // The moment at a point load: the maximum line and the station hold one value.
+            {"equal values at one x",
+             {{1.5, 28.5}, {2, 36}, {2, 36}, {2.5, 32.5}},
+             {28.5, 36, 36, 32.5}},
+            {"a tie keeps the order fed",
+             {{0, 0}, {1, 0}, {2, -5}, {2, 5}, {3, 0}, {4, 0}},
+             {0, 0, -5, 5, 0, 0}},
+            {"every point at one x keeps the order fed", {{0, 3}, {0, -1}, {0, 2}}, {3, -1, 2}},
+        };
+        for (const Case& c : cases) {
+            Chart chart(nullptr, "Graph1", "Shear vs. Span", "x", "S");
+            plot(chart, c.fed);
+            QList<double> xs, ys, fedXs;
+            for (const QPointF& p : chart.drawnPoints()) {
+                xs << p.x();
+                ys << p.y();
+            }
+            for (const QPointF& p : c.fed)
+                fedXs << p.x();
+            QVERIFY2(ys == c.drawn, c.name);
+            QVERIFY2(xs == fedXs, c.name);
+            // The chart's own points keep the index they were given.
+            for (int i = 0; i < int(c.fed.size()); ++i) {
+                chart.ThisPoint(i + 1);
+                QVERIFY2(chart.XPosData() == c.fed[i].x() && chart.GraphData() == c.fed[i].y(),
+                         c.name);
+            }
+        }
+    }
+
     void outOfRangeIndexIsIgnored() {
         Chart chart(nullptr, "Graph1", "t", "x", "y");
         chart.NumPoints(2);

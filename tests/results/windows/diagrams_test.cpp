@@ -1,3 +1,4 @@
+#include "analysis/windows/frmAnalysis.h"
 #include "app/windows/frmCorvane.h"
 #include "platform/chart.h"
 #include "platform/listview.h"
@@ -81,6 +82,24 @@ QStringList rows(const platform::ListView* list) {
     for (int i = 0; i < list->rowCount(); ++i)
         r << list->rowText(i, 0) + "|" + list->rowText(i, 1);
     return r;
+}
+
+// Pinned at 0 and 10, continuous over the support at 5; each 5-long span carries 4 per unit
+// length and 20 at 2 from its outer end. The beam is symmetric, so the middle support does not
+// turn and each span is a propped cantilever: support moment wL^2/8 + Pab(L + a)/2L^2 =
+// 12.5 + 16.8 = 29.3. Span 1: left reaction (4 * 5 * 2.5 + 20 * 3 - 29.3) / 5 = 16.14, so
+// S = 4x - 16.14 up to the load and 20 more past it: -10.14 at 1.5, -8.14 | 11.86 at the load,
+// 13.86 at 2.5, 21.86 at 4.5, 23.86 at 5; M = 16.14x - 2x^2 up to the load: 19.71 at 1.5,
+// 24.28 at 2. Span 2 is its mirror: S = 4x - 23.86, -21.86 at 0.5, -13.86 at 2.5,
+// -11.86 | 8.14 at the load (x = 3), 10.14 at 3.5; M 24.28 at 3 and 19.71 at 3.5.
+void analysedPointLoadBeam(test::Harness& h) {
+    h.write("Joint.txt", "1,Pin Jointed,\"None\"\r\n2,Continuous,\"None\"\r\n"
+                         "3,Pin Jointed,\"None\"\r\n");
+    h.write("Member.txt", "1,1,1,5,\"None\"\r\n2,1,1,5,\"None\"\r\n");
+    h.write("Point.txt", "1,2,20,\"None\"\r\n2,3,20,\"None\"\r\n");
+    h.write("UDL.txt", "1,0,5,4,4,\"None\"\r\n2,0,5,4,4,\"None\"\r\n");
+    h.main().mnuAnalyse->trigger();
+    QTest::mouseClick(h.forms->loadedOrNull<analysis::frmAnalysis>()->cmdAnalyse, Qt::LeftButton);
 }
 
 } // namespace
@@ -439,6 +458,58 @@ private slots:
             QVERIFY(md.PB->geometry().right() < md.width());
             QVERIFY(md.PB->geometry().bottom() < md.height());
         }
+    }
+
+    void theShearAtAPointLoadIsDrawnAsOneStep() {
+        test::Harness h;
+        analysedPointLoadBeam(h);
+        // The maximum line (the shear right of the load) comes before the station.
+        const QStringList bm = QString::fromLatin1(h.read("BM.txt")).split("\r\n");
+        QCOMPARE(bm.mid(4, 3),
+                 (QStringList{"1.50E+00,1.97E+01,-1.01E+01", "2.00E+00,2.43E+01,1.19E+01",
+                              "2.00E+00,2.43E+01,-8.14E+00"}));
+        QCOMPARE(bm[12], QString("5.00E+00,-2.93E+01,2.39E+01"));
+        QCOMPARE(bm.mid(20, 3),
+                 (QStringList{"3.00E+00,2.43E+01,8.14E+00", "3.00E+00,2.43E+01,-1.19E+01",
+                              "3.50E+00,1.97E+01,1.01E+01"}));
+
+        // Under Option B the shear plots negated: it falls from 10.1 to 8.14 at the load and
+        // steps down once to -11.9.
+        h.main().mnuShear2->trigger();
+        auto& s1 = h.forms->frmShear1();
+        s1.cboMember->setCurrentIndex(0);
+        QCOMPARE(xs(s1.GraphShear1).mid(3, 4), (QList<double>{1.5, 2, 2, 2.5}));
+        QCOMPARE(values(s1.GraphShear1).mid(3, 4), (QList<double>{10.1, 8.14, -11.9, -13.9}));
+        // The chart's points and the value list keep the file's order.
+        s1.GraphShear1->ThisPoint(5);
+        QCOMPARE(s1.GraphShear1->GraphData(), -11.9);
+        s1.GraphShear1->ThisPoint(6);
+        QCOMPARE(s1.GraphShear1->GraphData(), 8.14);
+        QCOMPARE(rows(h.forms->frmSData().ListView1).mid(4, 2),
+                 (QStringList{" 2|1.19E+01", " 2|-8.14E+00"}));
+
+        // End to end: the load of span 1, the support at 5 (from -23.9 up to 23.9), the load of
+        // span 2 at 8, where the file order would zig-zag 13.9, -8.14, 11.9, -10.1.
+        h.main().mnuShear->trigger();
+        auto& cs = h.forms->frmContinuousS();
+        click(cs.List1, 0);
+        click(cs.List1, 1);
+        const QList<double> x = xs(cs.GraphCshear), v = values(cs.GraphCshear);
+        QCOMPARE(x.size(), 24);
+        QCOMPARE(v.mid(3, 4), (QList<double>{10.1, 8.14, -11.9, -13.9}));
+        QCOMPARE(x.mid(11, 2), (QList<double>{5, 5}));
+        QCOMPARE(v.mid(10, 4), (QList<double>{-21.9, -23.9, 23.9, 21.9}));
+        QCOMPARE(x.mid(17, 4), (QList<double>{7.5, 8, 8, 8.5}));
+        QCOMPARE(v.mid(17, 4), (QList<double>{13.9, 11.9, -8.14, -10.1}));
+
+        // The moment is continuous at the loads: both lines of one x hold 24.3.
+        h.main().mnuMoment->trigger();
+        auto& cm = h.forms->frmContinuousMD();
+        cm.List1->selectAll();
+        QCOMPARE(values(cm.GraphCMoment).mid(3, 3), (QList<double>{-19.7, -24.3, -24.3}));
+        QCOMPARE(values(cm.GraphCMoment).mid(11, 2), (QList<double>{29.3, 29.3}));
+        test::shoot(&s1, "shear_point_load_single");
+        test::shoot(&cs, "shear_point_load_continuous");
     }
 
     void theSingleDiagramLayout() {
