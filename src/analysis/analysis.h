@@ -64,6 +64,10 @@ inline constexpr int InputCheckStyle = 48;
 std::optional<std::string> checkInputs(const std::filesystem::path& folder,
                                        std::string_view divisionText, std::string_view placesText);
 
+// The message for a sections setting above 100,000 (the one checkInputs gives), or nullopt. The
+// design windows refuse such a setting with it too: they would list and design every section.
+std::optional<std::string> tooManySections(std::string_view divisionText);
+
 // The message that stops the run when a working file could not be written, naming the file.
 std::string writeFailureMessage(const std::string& fileName, const std::string& reason);
 

@@ -131,6 +131,13 @@ std::optional<double> searchTolerance(std::string_view placesText) {
     return 1.0 / std::pow(10.0, p + 1.0);
 }
 
+std::optional<std::string> tooManySections(std::string_view divisionText) {
+    if (sectionsSetting(divisionText) > MostSections)
+        return "The beam cannot be divided into so many sections (Divide Beam To " +
+               trimmedText(divisionText) + " Sections)" + PleaseCorrectOptions;
+    return std::nullopt;
+}
+
 std::optional<std::string> checkInputs(const std::filesystem::path& folder,
                                        std::string_view divisionText, std::string_view placesText) {
     struct Member {
@@ -206,13 +213,11 @@ std::optional<std::string> checkInputs(const std::filesystem::path& folder,
                    ", L = " + members[i - 1].L + ")" + PleaseCorrect;
     }
 
-    int N = sectionsSetting(divisionText);
-    if (N < 1)
+    if (sectionsSetting(divisionText) < 1)
         return "The beam must be divided into at least 1 section (Divide Beam To " +
                trimmedText(divisionText) + " Sections)" + PleaseCorrectOptions;
-    if (N > MostSections)
-        return "The beam cannot be divided into so many sections (Divide Beam To " +
-               trimmedText(divisionText) + " Sections)" + PleaseCorrectOptions;
+    if (auto tooMany = tooManySections(divisionText))
+        return tooMany;
     if (!searchTolerance(placesText))
         return "The number of decimal places is not a number (Maximum Bending Moment Correct "
                "To " +

@@ -1,5 +1,7 @@
 #include "design/design.h"
 
+#include <cmath>
+
 namespace corvane::design {
 
 EndCondition endCondition(std::string_view leftType, std::string_view rightType) {
@@ -11,6 +13,8 @@ EndCondition endCondition(std::string_view leftType, std::string_view rightType)
 }
 
 bool DesignDeflection(Section& sec, EndCondition end, bool restrict) {
+    if (!(sec.L > 0 && std::isfinite(sec.L)))
+        return false;
     double ratio = 0;
     switch (end) {
     case EndCondition::Cantilever:

@@ -56,8 +56,9 @@ struct Settings {
 };
 
 // Flexure. DesignMoment sets AsBot and AsTop from Mabs and the sign of M, d' = cover + 12.5.
-// False when the compression steel cannot be sized (d' at or beyond the neutral axis, a moment
-// too large for a number): such a section needs a manual calculation.
+// False when the compression steel cannot be sized (d' at or beyond the neutral axis, an E of
+// zero or less where the compression bars' stress comes from it, a moment too large for a
+// number): such a section needs a manual calculation. E is read only for that stress.
 bool DesignMoment(Section& sec, double cover);
 // AsMinT and AsMinC by fy (none for 210 < fy <= 250); AsMax = 4 % of b d.
 void MinReinforcement(Section& sec);
@@ -81,15 +82,17 @@ enum class EndCondition { Cantilever, SimplySupported, Continuous, Unknown };
 EndCondition endCondition(std::string_view leftType, std::string_view rightType);
 // Span/effective-depth check: RatioActual, RatioAllowed, and " Def. OK" or " Def. Failed!"
 // appended to Note. False, leaving the ratios 0, when the check cannot be made by these rules
-// (a cantilever over 10 m with the restriction on, or an unknown end condition).
+// (a cantilever over 10 m with the restriction on, an unknown end condition, or an L of zero
+// or less, such as the record of a member lost from Member.txt carries).
 bool DesignDeflection(Section& sec, EndCondition end, bool restrict);
 
-// Whether the section's dimensions and materials can be designed at all: b, d, fcu, fy, fyv, E
-// and L above zero and finite.
+// Whether the section's dimensions and materials can be designed at all: b, d, fcu, fy and fyv
+// above zero and finite. E and L take part only in the steps that need them.
 bool usableSection(const Section& sec);
 
-// The whole design of one section whose record and station have been read. Returns whether its
-// shear check failed (the results window's caption then changes).
+// The whole design of one section whose record and station have been read, with fyv taken as
+// at most 460. Returns whether its shear check failed (the results window's caption then
+// changes).
 bool designSection(Section& sec, const Settings& settings, EndCondition end);
 
 // The section's DResult.txt line, without its line end.

@@ -95,8 +95,9 @@ bool DesignMoment(Section& sec, double cover) {
         const double xn = (d - z) / 0.45;
         double fsc = 0.87 * fy;
         if (dc / d > 0.215) {
-            // Compression bars at or below the neutral axis carry no compression.
-            if (!(dc < xn))
+            // Compression bars at or below the neutral axis carry no compression; without a
+            // modulus their stress is unknown.
+            if (!(dc < xn) || !(sec.E > 0 && std::isfinite(sec.E)))
                 return false;
             fsc = sec.E * 0.0035 * (xn - dc) / xn;
         }

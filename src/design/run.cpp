@@ -1,5 +1,6 @@
 #include "design/design.h"
 
+#include "design/beamdim.h"
 #include "design/textforms.h"
 #include "workfiles/files.h"
 #include "workfiles/names.h"
@@ -81,13 +82,16 @@ private:
 } // namespace
 
 bool usableSection(const Section& sec) {
-    for (double v : {sec.b, sec.d, sec.fcu, sec.fy, sec.fyv, sec.E, sec.L})
+    for (double v : {sec.b, sec.d, sec.fcu, sec.fy, sec.fyv})
         if (!positiveFinite(v))
             return false;
     return true;
 }
 
 bool designSection(Section& sec, const Settings& settings, EndCondition end) {
+    // The window caps what is typed; a record from a project file may hold more, and more links
+    // than 460 N/mm² allows would be counted on.
+    sec.fyv = std::min(sec.fyv, MaxLinkStrength);
     if (!usableSection(sec))
         return manual(sec, false);
     if (!DesignMoment(sec, settings.cover))

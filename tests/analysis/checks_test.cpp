@@ -212,6 +212,30 @@ TEST(Settings, SectionsAreTheWholePartOfTheText) {
     }
 }
 
+// The limit the design windows share with the analysis: the same text, whatever else is wrong.
+TEST(Settings, TooManySections) {
+    struct Case {
+        const char* text;
+        std::optional<std::string> message;
+    } cases[] = {
+        {"100000", std::nullopt},
+        {"10", std::nullopt},
+        {"0", std::nullopt},
+        {"-5", std::nullopt},
+        {"100000.9", std::nullopt},
+        {"100001",
+         "The beam cannot be divided into so many sections (Divide Beam To 100001 Sections). "
+         "Please correct it in the Plotting Options before analysing."},
+        {" 99999999999 ",
+         "The beam cannot be divided into so many sections (Divide Beam To 99999999999 "
+         "Sections). Please correct it in the Plotting Options before analysing."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(tooManySections(c.text), c.message);
+    }
+}
+
 TEST(Settings, ToleranceFromTheDecimalPlaces) {
     struct Case {
         const char* text;

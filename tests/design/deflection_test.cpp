@@ -83,16 +83,31 @@ TEST(DesignDeflection, EqualRatiosPassAndFactorsAreCapped) {
                 1e-9);
 }
 
-TEST(DesignDeflection, CantileverOverTenMetresIsNotChecked) {
-    Section s = exampleSection();
-    s.L = 10.5;
-    s.AsBot = 927.3;
-    s.AsProvBot = 981.7;
-    s.Note = "Shear OK";
-    EXPECT_FALSE(DesignDeflection(s, EndCondition::Cantilever, true));
-    EXPECT_EQ(s.RatioActual, 0);
-    EXPECT_EQ(s.RatioAllowed, 0);
-    EXPECT_FALSE(DesignDeflection(s, EndCondition::Unknown, true));
+TEST(DesignDeflection, WhatIsNotChecked) {
+    struct Case {
+        const char* name;
+        EndCondition end;
+        double L;
+    };
+    const Case cases[] = {
+        {"cantilever over 10 m", EndCondition::Cantilever, 10.5},
+        {"unknown end condition", EndCondition::Unknown, 6},
+        // The record of a member lost from Member.txt carries L = 0.
+        {"no length", EndCondition::Continuous, 0},
+        {"negative length", EndCondition::SimplySupported, -6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Section s = exampleSection();
+        s.L = c.L;
+        s.AsBot = 927.3;
+        s.AsProvBot = 981.7;
+        s.Note = "Shear OK";
+        EXPECT_FALSE(DesignDeflection(s, c.end, true));
+        EXPECT_EQ(s.RatioActual, 0);
+        EXPECT_EQ(s.RatioAllowed, 0);
+        EXPECT_EQ(s.Note, "Shear OK");
+    }
 }
 
 TEST(EndCondition, JointTypesComparedExactly) {

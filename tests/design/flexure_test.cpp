@@ -54,6 +54,33 @@ TEST(DesignMoment, RefusesCompressionBarsAtOrBelowTheNeutralAxis) {
     EXPECT_FALSE(DesignMoment(huge, 25));
 }
 
+// E gives only the stress of compression bars deeper than 0.215 d in a section above K'.
+TEST(DesignMoment, ModulusOnlyWhereTheCompressionBarsNeedIt) {
+    struct Case {
+        const char* name;
+        double M, cover, E;
+        bool designed;
+        double AsBot, AsTop;
+    };
+    const Case cases[] = {
+        {"no compression steel", 150, 25, 0, true, 927.3, 0},
+        {"compression bars at full stress", 400, 25, 0, true, 2732.9, 700.8},
+        {"deep cover, E given", 400, 100, 200000, true, 3019.8, 987.7},
+        {"deep cover, E zero", 400, 100, 0, false, 0, 0},
+        {"deep cover, E negative", 400, 100, -200000, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Section s = exampleSection(c.M);
+        s.E = c.E;
+        EXPECT_EQ(DesignMoment(s, c.cover), c.designed);
+        if (c.designed) {
+            EXPECT_NEAR(s.AsBot, c.AsBot, 0.1);
+            EXPECT_NEAR(s.AsTop, c.AsTop, 0.1);
+        }
+    }
+}
+
 struct MinimumCase {
     double fy;
     double M;

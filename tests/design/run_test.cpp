@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
+
 namespace corvane::design::test {
 namespace {
 
@@ -19,8 +22,20 @@ std::string dims(int m, int s, const std::string& L = "6") {
     return " " + std::to_string(m) + ", " + std::to_string(s) + ",300,500,450,30,460,200000,250," +
            L + "\r\n";
 }
+// The same section with E, fyv and L as given (texts as the file holds them).
+std::string dims(int s, const std::string& E, const std::string& fyv, const std::string& L) {
+    return " 1, " + std::to_string(s) + ",300,500,450,30,460," + E + "," + fyv + "," + L + "\r\n";
+}
 const char* example = " 1, 0, 927, 270, 981, 402, 5400, 2Y 25 &   2Y 16, .552, .554, 1R 6- 102, "
                       "13, 23,Shear OK Def. OK";
+// The example's stations at x = 0, 1, 2 ... with M and V given.
+std::string stations(std::initializer_list<std::pair<const char*, const char*>> MV) {
+    std::string bm = "Span 1 \r\n";
+    int x = 0;
+    for (const auto& [M, V] : MV)
+        bm += std::to_string(x++) + "," + M + "," + V + "\r\n";
+    return bm;
+}
 
 struct RunCase {
     const char* name;
@@ -67,8 +82,85 @@ const RunCase runCases[] = {
             " 1, 1, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,Please Provide Manual Calculation",
             " 1, 2, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,Please Provide Manual Calculation",
             " 1, 3, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,Please Provide Manual Calculation",
-            " 1, 4, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,Please Provide Manual Calculation",
+            // E takes no part in a section without compression steel.
+            " 1, 4, 927, 270, 981, 402, 5400, 2Y 25 &   2Y 16, .552, .554, 1R 6- 102, 13, "
+            "23,Shear OK Def. OK",
             " 1, 2.5, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,Please Provide Manual Calculation"}),
+     false},
+    // M 400, cover 25: K = 0.2195, d'/d = 0.083, so fsc = 0.87 fy whatever E: As 2732.9 at the
+    // bottom, 6 x 25 mm (20 mm bars fit only as 9); As' 700.8 at the top, 2 x 25 mm (all smaller
+    // sizes need three or more). pt = 2.18, vc = 0.846: minimum links. fs = 287.5 x 2732.9 /
+    // 2945.2 = 266.8, MFt = 0.55 + 210.2 / (120 (0.9 + 6.584)) = 0.784, r = 0.727, MFc = 1.195:
+    // 20.8 x 0.937 = 19.49.
+    {"E zero, empty or negative where no compression bar needs it",
+     oneMember,
+     continuousJoints,
+     dims(1, "0", "250", "6") + dims(2, "", "250", "6") + dims(3, "-200000", "250", "6"),
+     stations({{"1.50E+02", "-1.00E+02"}, {"1.50E+02", "-1.00E+02"}, {"4.00E+02", "-1.00E+02"}}),
+     1,
+     {},
+     lines({example,
+            " 1, 1, 927, 270, 981, 402, 5400, 2Y 25 &   2Y 16, .552, .554, 1R 6- 102, 13, "
+            "23,Shear OK Def. OK",
+            " 1, 2, 2732, 700, 2945, 981, 5400, 6Y 25 &   2Y 25, .552, .554, 1R 6- 102, 13, "
+            "19,Shear OK Def. OK"}),
+     false},
+    // Cover 100, M 400: d' = 112.5, d'/d = 0.25, fsc = E x 0.0035 x (223.1 - 112.5) / 223.1 =
+    // 347.0 for E 200000: As 3019.8 (7 x 25 mm), As' 987.7 (3 x 25 mm; W = 220 + n dia + 5 (n -
+    // 1) leaves no smaller size fitting). pt = 2.55, vc = 0.890: minimum links. fs = 252.7, MFt
+    // = 0.800, r = 1.091, MFc = 1.267: 20.8 x 1.013 = 21.07. Without E the stress is unknown;
+    // V 700 gives v = 5.19 > 4.77.
+    {"E zero or empty where the compression bars need it",
+     oneMember,
+     continuousJoints,
+     dims(1, "200000", "250", "6") + dims(2, "0", "250", "6") + dims(3, "", "250", "6"),
+     stations({{"4.00E+02", "-1.00E+02"}, {"4.00E+02", "-1.00E+02"}, {"4.00E+02", "7.00E+02"}}),
+     1,
+     {100, 10, 0, true},
+     lines({" 1, 0, 3019, 987, 3436, 1472, 5400, 7Y 25 &   3Y 25, .552, .554, 1R 6- 102, 13, "
+            "21,Shear OK Def. OK",
+            " 1, 1, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,Please Provide Manual Calculation",
+            " 1, 2, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,Shear Failed! Please Provide Manual Calculation"}),
+     true},
+    // A record of a member lost from Member.txt holds L = 0: only the deflection goes unchecked.
+    // V 650: v = 4.81 > 0.87 sqrt(30) = 4.77.
+    {"L zero or negative",
+     oneMember,
+     continuousJoints,
+     dims(1, "200000", "250", "0") + dims(2, "200000", "250", "-6") + dims(3, "200000", "250", "0"),
+     stations({{"1.50E+02", "-1.00E+02"}, {"1.50E+02", "-1.00E+02"}, {"1.50E+02", "6.50E+02"}}),
+     1,
+     {},
+     lines({" 1, 0, 927, 270, 981, 402, 5400, 2Y 25 &   2Y 16, .552, .554, 1R 6- 102, 0, "
+            "0,Please Provide Manual Calculation",
+            " 1, 1, 927, 270, 981, 402, 5400, 2Y 25 &   2Y 16, .552, .554, 1R 6- 102, 0, "
+            "0,Please Provide Manual Calculation",
+            " 1, 2, 927, 270, 981, 402, 5400, 2Y 25 &   2Y 16, 0, 0,, 0, 0,Shear Failed! Please "
+            "Provide Manual Calculation"}),
+     true},
+    // fyv taken as 460: 0.87 fyv = 400.2. V 100, minimum links: 0.4 x 300 / 400.2 = 0.29985;
+    // one 6 mm link gives 56.549 / s, more than that below s = 188.6: 188 mm, 0.3008. V 300:
+    // v = 2.222 > vc + 0.4 = 0.986, 300 (2.222 - 0.586) / 400.2 = 1.2262; 6 and 8 mm links would
+    // need less than 100 mm, 10 mm ones give 157.08 / 128 = 1.2272.
+    {"fyv above 460",
+     oneMember,
+     continuousJoints,
+     dims(1, "200000", "460", "6") + dims(2, "200000", "461", "6") +
+         dims(3, "200000", "2500", "6") + dims(4, "200000", "2500", "6"),
+     stations({{"1.50E+02", "-1.00E+02"},
+               {"1.50E+02", "-1.00E+02"},
+               {"1.50E+02", "-1.00E+02"},
+               {"1.50E+02", "3.00E+02"}}),
+     2,
+     {},
+     lines({" 1, 0, 927, 270, 981, 402, 5400, 2Y 25 &   2Y 16, .3, .301, 1Y 6- 188, 13, 23,Shear "
+            "OK Def. OK",
+            " 1, 1, 927, 270, 981, 402, 5400, 2Y 25 &   2Y 16, .3, .301, 1Y 6- 188, 13, 23,Shear "
+            "OK Def. OK",
+            " 1, 2, 927, 270, 981, 402, 5400, 2Y 25 &   2Y 16, .3, .301, 1Y 6- 188, 13, 23,Shear "
+            "OK Def. OK",
+            " 1, 3, 927, 270, 981, 402, 5400, 2Y 25 &   2Y 16, 1.23, 1.23, 1Y 10- 128, 13, "
+            "23,Shear OK Def. OK"}),
      false},
     // The first record of a member section is the one used; x is written rounded.
     {"shear failed, then passed",

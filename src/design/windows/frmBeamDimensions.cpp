@@ -141,20 +141,44 @@ int frmBeamDimensions::sections() const {
     return analysis::sectionsSetting(toFile(forms.frmOptions().txtDivision->text()));
 }
 
+bool frmBeamDimensions::sectionsRefused() {
+    const auto message = analysis::tooManySections(toFile(forms.frmOptions().txtDivision->text()));
+    if (!message)
+        return false;
+    session.services.messages.show(this, fromFile(*message), analysis::InputCheckStyle,
+                                   QString::fromLatin1(analysis::InputCheckTitle));
+    return true;
+}
+
 void frmBeamDimensions::Form_Load() {
     results::placeWindow(*this, 0, 0, 8000, 5000);
+    // The records and members are still shown, so that nothing looks lost; only the sections
+    // are left out.
+    const bool refused = sectionsRefused();
     refill();
+    // The first row counts as selected, as a list's first item does by default.
+    ListView1->selectRow(0);
     const auto members = memberRecords();
     for (std::size_t i = 0; i < members.size(); ++i)
         cboMember->addItem(fromFile("Member" + workfiles::blankSigned(double(i + 1))));
     cboMember->setCurrentIndex(-1);
+    if (!refused)
+        fillSections();
+}
+
+void frmBeamDimensions::fillSections() {
     const int N = sections();
     for (long long k = 1; k <= static_cast<long long>(N) + 2; ++k)
         cboSection->addItem(QString::number(k));
     cboSection->setCurrentIndex(-1);
+    sectionsFilled_ = true;
 }
 
 void frmBeamDimensions::cmdAdd_Click() {
+    if (sectionsRefused())
+        return;
+    if (!sectionsFilled_)
+        fillSections();
     const int m = cboMember->currentIndex() + 1;
     double L = 0;
     if (m > 0) {
@@ -232,6 +256,9 @@ void frmBeamDimensions::txtfyv_Change() {
 }
 
 void frmBeamDimensions::cmdDesign_Click() {
+    // Refused before the results window is emptied: the last run's results stay in sight.
+    if (sectionsRefused())
+        return;
     if (frmBeamDesign* old = forms.loadedOrNull<frmBeamDesign>())
         forms.unload(*old);
     frmBeamDesign& results = forms.frmBeamDesign();

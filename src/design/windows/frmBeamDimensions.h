@@ -53,6 +53,13 @@ private:
     // The list refilled with its sorting on, ascending by the row text.
     void refill();
     int sections() const;
+    // A sections setting the analysis refuses is refused here with its message, before a
+    // list is filled or a file written: the section list and the run would take every one.
+    bool sectionsRefused();
+    // cboSection with 1 ... N + 2, once: at the opening, or at the first accepted Add after a
+    // refused opening (the varying order would drop every record against an empty list).
+    void fillSections();
+    bool sectionsFilled_ = false;
 };
 
 } // namespace corvane::design

@@ -95,6 +95,38 @@ QStringList resultLines(const test::Harness& h) {
     return QString::fromLatin1(h.read("DResult.txt")).split("\r\n", Qt::SkipEmptyParts);
 }
 
+// The input files of the two-span example: pinned ends, 20 kN/m on two 6 m spans.
+void writeExample(test::Harness& h) {
+    for (const char* f : {"Joint.txt", "Member.txt", "Point.txt", "UDL.txt"})
+        h.write(f, test::Harness::fixture(std::string("app/example1/") + f));
+}
+
+void analyse(test::Harness& h) {
+    h.main().mnuAnalyse->trigger();
+    QTest::mouseClick(h.forms->frmAnalysis().cmdAnalyse, Qt::LeftButton);
+}
+
+// Uniform records of the worked example's section for sections 1 ... 12 of member m.
+std::string uniformRecords(int m, const std::string& E, const std::string& fyv) {
+    std::string records;
+    for (int s = 1; s <= 12; ++s)
+        records += " " + std::to_string(m) + ", " + std::to_string(s) + ",300,500,450,30,460," + E +
+                   "," + fyv + ",6\r\n";
+    return records;
+}
+
+// A BeamDim.txt's records without their blanks, sorted.
+QStringList sortedRecords(const std::string& text) {
+    QStringList records = QString::fromLatin1(text).remove(' ').split("\r\n", Qt::SkipEmptyParts);
+    records.sort();
+    return records;
+}
+
+QString tooManySections(const char* N) {
+    return QString("The beam cannot be divided into so many sections (Divide Beam To ") + N +
+           " Sections). Please correct it in the Plotting Options before analysing.";
+}
+
 } // namespace
 
 class DesignTest : public QObject {
@@ -186,7 +218,6 @@ private slots:
             {"effective depth not a number", {"300", "500", "abc"}, example, "25", 1, Manual},
             {"fcu empty", {"300", "500", "450", ""}, example, "25", 1, Manual},
             {"fy zero", {"300", "500", "450", "30", "0"}, example, "25", 1, Manual},
-            {"E zero", {"300", "500", "450", "30", "460", "0"}, example, "25", 1, Manual},
             {"fyv zero",
              {"300", "500", "450", "30", "460", "200000", "0"},
              example,
@@ -267,6 +298,154 @@ private slots:
         const QStringList lines = resultLines(h);
         QCOMPARE(lines.size(), 12);
         QCOMPARE(lines.first(), QString(" 1, 0, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,") + Manual);
+    }
+
+    // A project from elsewhere: E left empty for member 1, fyv 2500 for member 2.
+    void aProjectWithoutEAndWithStrongLinks() {
+        test::Harness h;
+        writeExample(h);
+        h.write("BeamDim.txt", uniformRecords(1, "", "250") + uniformRecords(2, "200000", "2500"));
+        test::activate(h);
+        QTemporaryDir projects;
+        const QString path = projects.filePath("other.CV");
+        h.dialogs.answers.push_back(path);
+        h.main().mnuSaveAs->trigger();
+        h.main().mnuNew->trigger();
+        h.dialogs.answers.push_back(path);
+        h.main().mnuOpen->trigger();
+        analyse(h);
+        h.main().mnuDimensions->trigger();
+        auto& w = h.forms->frmBeamDimensions();
+        QCOMPARE(w.ListView1->rowCount(), 24);
+        auto& r = runDesign(h, w);
+        QCOMPARE(r.windowTitle(), QString("Beam Design"));
+        const QStringList lines = resultLines(h);
+        QCOMPARE(lines.size(), 24);
+        QVERIFY2(!lines.join('\n').contains(Manual), qPrintable(lines.join('\n')));
+        // Over the middle support, 90 kNm hogging and 75 kN: without E the line the section
+        // gives with E = 200000 (z capped at 405, As = 555.3 at the top, 270 at the bottom;
+        // fs = 193.0, MFt = 1.544, MFc = 1.134: 16 x 1.751 = 28.0).
+        QCOMPARE(lines[11], QString(" 1, 6, 270, 555, 402, 628, 5400, 2Y 16 &   2Y 20, .552, "
+                                    ".554, 1R 6- 102, 13, 28,Shear OK Def. OK"));
+        // The same section of member 2 with fyv taken as 460: v = 0.556, pt = 0.298, vc =
+        // 0.436, minimum links 0.4 x 300 / (0.87 x 460) = 0.2999; one 6 mm link gives 56.55 / s,
+        // more than that below s = 188.6: 188 mm, 0.3008.
+        QCOMPARE(lines[12], QString(" 2, 0, 270, 555, 402, 628, 5400, 2Y 16 &   2Y 20, .3, .301, "
+                                    "1Y 6- 188, 13, 28,Shear OK Def. OK"));
+        QCOMPARE(h.messages.texts(), QStringList());
+    }
+
+    // A sections setting typed after the analysis that the analysis itself would refuse.
+    void tooManySectionsAreRefused() {
+        for (const char* N : {"10000000", "99999999999"}) {
+            test::Harness h;
+            writeExample(h);
+            test::activate(h);
+            analyse(h);
+            h.main().mnuDimensions->trigger();
+            auto* w = &h.forms->frmBeamDimensions();
+            addUniform(*w, 1);
+            addUniform(*w, 2);
+            auto& r = runDesign(h, *w);
+            const std::string results = h.read("DResult.txt");
+            const std::string records = h.read("BeamDim.txt");
+            QCOMPARE(r.ListView1->rowCount(), 24);
+
+            h.main().mnuOptions->trigger();
+            test::typeInto(h.forms->frmOptions().txtDivision, N);
+            QCOMPARE(h.forms->frmOptions().txtDivision->text(), QString(N));
+            QVERIFY(h.messages.shown.empty());
+
+            // Design and Add in the window opened before: refused, nothing written, the last
+            // results still in sight.
+            QTest::mouseClick(w->cmdDesign, Qt::LeftButton);
+            QCOMPARE(h.messages.texts(), QStringList{tooManySections(N)});
+            QCOMPARE(h.messages.shown[0].title, QString("Corvane"));
+            QCOMPARE(h.messages.shown[0].style, 48);
+            QVERIFY(h.read("DResult.txt") == results);
+            QCOMPARE(h.forms->loadedOrNull<frmBeamDesign>(), &r);
+            QCOMPARE(r.ListView1->rowCount(), 24);
+            QCOMPARE(r.windowTitle(), QString("Beam Design"));
+            QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
+            QCOMPARE(h.messages.texts().size(), 2);
+            QVERIFY(h.read("BeamDim.txt") == records);
+            QCOMPARE(w->ListView1->rowCount(), 24);
+
+            // Opened again: the message before the sections are listed; the records and the
+            // members are still shown.
+            h.forms->unload(*w);
+            h.main().mnuDimensions->trigger();
+            w = &h.forms->frmBeamDimensions();
+            QCOMPARE(h.messages.texts().size(), 3);
+            QCOMPARE(h.messages.texts().last(), tooManySections(N));
+            QCOMPARE(w->cboSection->count(), 0);
+            QCOMPARE(w->cboMember->count(), 2);
+            QCOMPARE(w->ListView1->rowCount(), 24);
+            runDesign(h, *w);
+            QCOMPARE(h.messages.texts().size(), 4);
+            QVERIFY(h.read("DResult.txt") == results);
+            QCOMPARE(r.ListView1->rowCount(), 24);
+            test::shoot(&h.main(), QString("too-many-sections-") + N);
+
+            // Corrected, the window goes on: the section list is made at the next Add, and
+            // varying sizes keep every record although none was listed at the opening.
+            test::typeInto(h.forms->frmOptions().txtDivision, "10");
+            w->optVary->click();
+            w->cboMember->setCurrentIndex(0);
+            QTest::mouseClick(w->cmdAdd, Qt::LeftButton);
+            QCOMPARE(w->cboSection->count(), 12);
+            QCOMPARE(sortedRecords(h.read("BeamDim.txt")), sortedRecords(records));
+            runDesign(h, *w);
+            QCOMPARE(h.messages.texts().size(), 4);
+            QCOMPARE(resultLines(h).size(), 24);
+        }
+    }
+
+    // The Remove and Add of a window just opened work on the first row of the sorted list.
+    void firstRowCountsAsSelected() {
+        // File order: member 2, then member 1's sections 1 and 2; sorted, member 1 comes first.
+        const std::string A = " 2, 1,300,500,450,30,460,200000,250,.5";
+        const std::string B = " 1, 1,300,500,450,30,460,200000,250,6";
+        const std::string C = " 1, 2,300,500,450,30,460,200000,250,6";
+        for (bool add : {false, true}) {
+            test::Harness h;
+            h.write("BeamDim.txt", A + "\r\n" + B + "\r\n" + C + "\r\n");
+            auto& w = open(h, TwoMembers);
+            QCOMPARE(w.ListView1->selectedRow(), 0);
+            QVERIFY(w.ListView1->topLevelItem(0)->isSelected());
+            QCOMPARE(w.ListView1->currentItem(), w.ListView1->topLevelItem(0));
+            QCOMPARE(w.ListView1->rowTag(0), 2);
+            QVERIFY(w.cmdRemove->isEnabled());
+            if (!add) {
+                test::shoot(&w, "beam-dimensions-opened");
+                QTest::mouseClick(w.cmdRemove, Qt::LeftButton);
+                // The others are copied as read.
+                QCOMPARE(h.read("BeamDim.txt"),
+                         std::string("2,1,300,500,450,30,460,200000,250,.5\r\n"
+                                     "1,2,300,500,450,30,460,200000,250,6\r\n"));
+                continue;
+            }
+            addUniform(w, 1, {"250"});
+            // The first new record goes directly after the first row's record; each later one
+            // after the record of the last row then selected (member 2's), as in every list
+            // window.
+            QStringList expected{QString::fromStdString(A)};
+            const auto added = [](int k) {
+                return QString(" 1, %1,250,500,450,30,460,200000,250,6").arg(k);
+            };
+            for (int k = 12; k >= 2; --k)
+                expected << added(k);
+            expected << QString::fromStdString(B) << added(1) << QString::fromStdString(C);
+            QStringList file =
+                QString::fromLatin1(h.read("BeamDim.txt")).split("\r\n", Qt::SkipEmptyParts);
+            QCOMPARE(file.size(), 15);
+            // Copied records lose their leading blanks; the newest one keeps them.
+            for (QString& line : file)
+                line.remove(' ');
+            for (QString& line : expected)
+                line.remove(' ');
+            QCOMPARE(file, expected);
+        }
     }
 
     void editorSteps() {
