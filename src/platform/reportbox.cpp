@@ -103,12 +103,13 @@ QList<QImage> ReportBox::pictures() const {
     return picturesBetween(0, document()->characterCount());
 }
 
-QByteArray ReportBox::rtf() const {
-    return rtfDocument(*document());
+QByteArray ReportBox::rtf(const RtfPage& page) const {
+    return rtfDocument(*document(), page);
 }
 
-bool ReportBox::saveRtf(const std::filesystem::path& path, std::string* error) const {
-    QByteArray content = rtf();
+bool ReportBox::saveRtf(const std::filesystem::path& path, const RtfPage& page,
+                        std::string* error) const {
+    QByteArray content = rtf(page);
     return workfiles::writeReplacing(path, std::string_view(content.constData(), content.size()),
                                      error);
 }

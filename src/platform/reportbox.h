@@ -13,6 +13,8 @@ class QMimeData;
 
 namespace corvane::platform {
 
+struct RtfPage;
+
 // The picture that mime data carries: Qt's own image, or any image format it can decode (a
 // clipboard that holds only "image/png" is no hasImage()). Null when there is none.
 QImage pictureFrom(const QMimeData* data);
@@ -40,10 +42,12 @@ public:
     // The pictures in the order the box holds them.
     QList<QImage> pictures() const;
 
-    // The whole content as RTF, the pictures embedded.
-    QByteArray rtf() const;
+    // The whole content as RTF on the given page, the pictures embedded and none shown larger
+    // than the text area.
+    QByteArray rtf(const RtfPage& page) const;
     // Writes it through a temporary file, so a failed write leaves an old file whole.
-    bool saveRtf(const std::filesystem::path& path, std::string* error = nullptr) const;
+    bool saveRtf(const std::filesystem::path& path, const RtfPage& page,
+                 std::string* error = nullptr) const;
 
 protected:
     // A copied selection carries its first picture as an image, so other programs can paste it.

@@ -23,8 +23,8 @@ namespace corvane::platform {
 namespace {
 
 // A plain font table keeps the file valid for readers that insist on one.
-constexpr char Header[] = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\r\n"
-                          "\\viewkind4\\uc1\\pard\\f0\\fs20 ";
+constexpr char Head[] = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}\r\n";
+constexpr char Body[] = "\\viewkind4\\uc1\\pard\\f0\\fs20 ";
 constexpr char Footer[] = "\r\n}\r\n";
 
 void appendText(QByteArray& out, const QString& text) {
@@ -78,8 +78,15 @@ QByteArray rtfPicture(const QImage& image, int widthTwips, int heightTwips, int 
     return out;
 }
 
-QByteArray rtfDocument(const QTextDocument& document) {
-    QByteArray out = Header;
+QByteArray rtfDocument(const QTextDocument& document, const RtfPage& page) {
+    auto n = [](int v) { return QByteArray::number(v); };
+    QByteArray out = Head;
+    out += "\\paperw" + n(page.width) + "\\paperh" + n(page.height) + "\\margl" + n(page.left) +
+           "\\margr" + n(page.right) + "\\margt" + n(page.top) + "\\margb" + n(page.bottom) +
+           "\r\n";
+    out += Body;
+    const double textWidth = page.width - page.left - page.right;
+    const double textHeight = page.height - page.top - page.bottom;
     bool first = true;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (!first)
@@ -100,11 +107,15 @@ QByteArray rtfDocument(const QTextDocument& document) {
             for (QChar c : fragment.text()) {
                 if (c != QChar::ObjectReplacementCharacter || image.isNull())
                     continue;
-                int w =
-                    imageFormat.width() > 0 ? int(imageFormat.width() * TwipsPerPixel + 0.5) : 0;
-                int h =
-                    imageFormat.height() > 0 ? int(imageFormat.height() * TwipsPerPixel + 0.5) : 0;
-                out += rtfPicture(image, w, h);
+                double w = imageFormat.width() > 0 ? imageFormat.width() * TwipsPerPixel
+                                                   : image.width() * double(TwipsPerPixel);
+                double h = imageFormat.height() > 0 ? imageFormat.height() * TwipsPerPixel
+                                                    : image.height() * double(TwipsPerPixel);
+                // A maximised diagram is wider than the paper: a word processor would cut it
+                // off at the margin, where the printout scales it down.
+                const double scale = std::min({1.0, textWidth / w, textHeight / h});
+                out += rtfPicture(image, std::max(1, int(w * scale + 0.5)),
+                                  std::max(1, int(h * scale + 0.5)));
             }
         }
     }
@@ -113,7 +124,7 @@ QByteArray rtfDocument(const QTextDocument& document) {
 }
 
 QByteArray rtfPictures(const QList<QImage>& pictures) {
-    QByteArray out = Header;
+    QByteArray out = QByteArray(Head) + Body;
     for (const QImage& image : pictures)
         out += rtfPicture(image);
     out += Footer;

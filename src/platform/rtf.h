@@ -19,8 +19,12 @@ namespace corvane::platform {
 QByteArray rtfPicture(const QImage& image, int widthTwips = 0, int heightTwips = 0,
                       int quality = -1);
 
-// A whole document: its text, its paragraphs and its pictures, in order.
-QByteArray rtfDocument(const QTextDocument& document);
+struct RtfPage;
+
+// A whole document: its text, its paragraphs and its pictures, in order, on the paper and
+// margins of `page`, which the file states. A picture larger than the text area is shown
+// scaled down to fit it, its shape kept, as the printout shows it; its data stays as it is.
+QByteArray rtfDocument(const QTextDocument& document, const RtfPage& page);
 
 // A document of the pictures alone, one paragraph.
 QByteArray rtfPictures(const QList<QImage>& pictures);

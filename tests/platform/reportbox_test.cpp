@@ -1,5 +1,6 @@
 // The report box: pictures from the clipboard at the caret, the lock, the selection, RTF.
 #include "platform/reportbox.h"
+#include "platform/rtf.h"
 #include "report/rtfpictures.h"
 
 #include <QBuffer>
@@ -155,7 +156,7 @@ private slots:
             box.insertPicture(image);
         QTemporaryDir dir;
         std::filesystem::path file = std::filesystem::path(dir.path().toStdString()) / "r.RTF";
-        QVERIFY(box.saveRtf(file));
+        QVERIFY(box.saveRtf(file, platform::RtfPage{}));
         QFile f(QString::fromStdString(file.string()));
         QVERIFY(f.open(QIODevice::ReadOnly));
         auto pictures = test::rtfPicturesOf(f.readAll());
@@ -164,8 +165,8 @@ private slots:
         QVERIFY(test::samePicture(pictures[1].image, images[1]));
 
         std::string error;
-        QVERIFY(
-            !box.saveRtf(std::filesystem::path(dir.path().toStdString()) / "no" / "r.RTF", &error));
+        QVERIFY(!box.saveRtf(std::filesystem::path(dir.path().toStdString()) / "no" / "r.RTF",
+                             platform::RtfPage{}, &error));
         QVERIFY(!error.empty());
     }
 };

@@ -69,7 +69,7 @@ private slots:
         // The same picture twice in a row shares one fragment of the document.
         addPicture(doc, cursor, "c", images[2]);
         addPicture(doc, cursor, "c", images[2]);
-        QByteArray rtf = platform::rtfDocument(doc);
+        QByteArray rtf = platform::rtfDocument(doc, platform::RtfPage{});
         QVERIFY(rtf.startsWith("{\\rtf1\\ansi"));
         QCOMPARE(braceBalance(rtf), 0);
         auto pictures = test::rtfPicturesOf(rtf);
@@ -83,7 +83,7 @@ private slots:
         QTextDocument doc;
         QTextCursor cursor(&doc);
         addPicture(doc, cursor, "a", test::picture(60, 40, Qt::red), 30);
-        auto pictures = test::rtfPicturesOf(platform::rtfDocument(doc));
+        auto pictures = test::rtfPicturesOf(platform::rtfDocument(doc, platform::RtfPage{}));
         QCOMPARE(pictures.size(), 1);
         QCOMPARE(pictures[0].picwgoal, 450);
     }
@@ -103,7 +103,7 @@ private slots:
         QFETCH(QByteArray, expected);
         QTextDocument doc;
         doc.setPlainText(text);
-        QByteArray rtf = platform::rtfDocument(doc);
+        QByteArray rtf = platform::rtfDocument(doc, platform::RtfPage{});
         QVERIFY2(rtf.contains(expected), rtf.constData());
         QCOMPARE(braceBalance(rtf), 0);
     }

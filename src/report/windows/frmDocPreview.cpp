@@ -329,6 +329,7 @@ void frmDocPreview::Form_Load() {
     cmdZoomIn->setEnabled(true);
     cmdZoomOut->setEnabled(false);
     ZoomIndex = 5;
+    drawnPage_ = 1;
     FormPreviewPage(*picX, 1);
     if (!sizeAllLevels())
         return;
@@ -341,6 +342,7 @@ void frmDocPreview::Form_Load() {
 
 void frmDocPreview::showPage(int page) {
     WaitCursor wait;
+    drawnPage_ = page;
     FormPreviewPage(*picX, page);
     if (!sizeAllLevels())
         return;
@@ -355,8 +357,13 @@ void frmDocPreview::showPage(int page) {
 }
 
 void frmDocPreview::cboPageno_Click() {
-    if (busy_)
+    if (busy_) {
+        // The list has already moved to the refused entry.
+        const QSignalBlocker blocker(cboPageno);
+        cboPageno->setCurrentIndex(drawnPage_ - 1);
+        UpdatePageButtons();
         return;
+    }
     UpdatePageButtons();
     showPage(cboPageno->currentIndex() + 1);
 }

@@ -110,6 +110,8 @@ private:
     // Set while a page is being drawn: the event pump runs then, and any input that arrives
     // is refused rather than starting a second drawing or closing the window under it.
     bool busy_ = false;
+    // The page in picX, or being drawn there: a refused page choice puts the list back on it.
+    int drawnPage_ = 1;
     QEventLoop* modal_ = nullptr;
 };
 

@@ -2,9 +2,12 @@
 
 #include "app/windows/forms.h"
 #include "app/windows/frmCorvane.h"
+#include "platform/printer.h"
 #include "platform/reportbox.h"
+#include "platform/rtf.h"
 #include "platform/twips.h"
 #include "platform/wordpad.h"
+#include "report/pages.h"
 #include "report/windows/captionbutton.h"
 #include "report/windows/frmDocPreview.h"
 
@@ -37,6 +40,19 @@ QString reportNameFor(const QString& lastName) {
     if (base.endsWith('.'))
         base.chop(1);
     return base + ".RTF";
+}
+
+// The sheet that the printout and the preview lay the report out on, with the printout's
+// one-inch margins.
+platform::RtfPage printedPage(const platform::Services& services) {
+    std::unique_ptr<platform::Printer> printer = platform::openPrinter(services);
+    // As a print job starts; no job is opened.
+    printer->setOrientation(platform::vbPRORPortrait);
+    platform::RtfPage page;
+    page.width = static_cast<int>(roundHalfEven(printer->Width()));
+    page.height = static_cast<int>(roundHalfEven(printer->Height()));
+    page.left = page.right = page.top = page.bottom = 1440;
+    return page;
 }
 
 } // namespace
@@ -166,7 +182,8 @@ void frmReport::SaveReport() {
         dialog.keep(name);
     }
     std::string error;
-    if (!RTB->saveRtf(std::filesystem::path(name.toStdString()), &error)) {
+    if (!RTB->saveRtf(std::filesystem::path(name.toStdString()), printedPage(session.services),
+                      &error)) {
         QString text = "The report could not be saved as " + name + ".";
         if (!error.empty())
             text += "\n" + QString::fromStdString(error);

@@ -11,12 +11,16 @@
 #include "support/harness.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
+
+#include <functional>
 
 using namespace corvane;
 namespace pdf = corvane::test::pdf;
@@ -266,6 +270,55 @@ private slots:
         v.cboPageno->setCurrentIndex(1);
         QCOMPARE(v.picX->image.pixelColor(300, 96 + 200), QColor(Colours[2]));
         QCOMPARE(v.picX->image.pixelColor(300, 96 + 600), QColor(Qt::white));
+    }
+
+    // A page choice that arrives while another page is being drawn (the preview lets the event
+    // pump run between the pages it lays out) is refused: the list goes back to the page that
+    // is drawn, and "<" and ">" match it. Five pictures make three pages, the last holding the
+    // fifth picture alone.
+    void pageChoiceWhileDrawingIsRefused() {
+        struct Case {
+            const char* name;
+            std::function<void(report::frmDocPreview&)> arrives;
+        } cases[] = {
+            {"Home key in the page list",
+             [](auto& v) { QTest::keyClick(v.cboPageno, Qt::Key_Home); }},
+            {"Up key in the page list", [](auto& v) { QTest::keyClick(v.cboPageno, Qt::Key_Up); }},
+            {"wheel over the page list",
+             [](auto& v) {
+                 const QPoint at = v.cboPageno->rect().center();
+                 QWheelEvent wheel(at, v.cboPageno->mapToGlobal(at), {}, QPoint(0, 120),
+                                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                 QApplication::sendEvent(v.cboPageno, &wheel);
+             }},
+            {"\"<\" pressed", [](auto& v) { QTest::mouseClick(v.cmdPrevPage, Qt::LeftButton); }},
+        };
+        for (const Case& c : cases) {
+            Report r({400, 400, 400, 400, 400});
+            report::frmDocPreview& v = r.preview();
+            QCOMPARE(v.TotalPages, 3);
+            bool duringDrawing = false;
+            QTimer::singleShot(0, &v, [&] {
+                // The hourglass stands while a page is drawn.
+                duringDrawing = QApplication::overrideCursor() != nullptr;
+                c.arrives(v);
+            });
+            QTest::keyClick(v.cboPageno, Qt::Key_End);
+            QVERIFY2(duringDrawing, c.name);
+            QVERIFY(!QApplication::overrideCursor());
+            QCOMPARE(v.cboPageno->currentText(), QString("3"));
+            QCOMPARE(v.picX->image.pixelColor(300, 96 + 200), QColor(Colours[4]));
+            QCOMPARE(v.pic2->image, v.picX->image);
+            QVERIFY2(v.cmdPrevPage->isEnabled(), c.name);
+            QVERIFY2(!v.cmdNextPage->isEnabled(), c.name);
+
+            // Once the page is drawn, a page choice is taken.
+            QTest::keyClick(v.cboPageno, Qt::Key_Home);
+            QCOMPARE(v.cboPageno->currentText(), QString("1"));
+            QCOMPARE(v.picX->image.pixelColor(300, 96 + 200), QColor(Colours[0]));
+            QVERIFY(!v.cmdPrevPage->isEnabled());
+            QVERIFY(v.cmdNextPage->isEnabled());
+        }
     }
 
     // Scrolling moves the current level's picture; another level keeps its own place and the

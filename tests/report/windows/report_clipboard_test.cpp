@@ -2,8 +2,10 @@
 // the clipboard, so these tests run alone.
 #include "app/windows/frmCorvane.h"
 #include "input/windows/frmTitle.h"
+#include "platform/printer_recording.h"
 #include "platform/reportbox.h"
 #include "platform/twips.h"
+#include "report/pdf.h"
 #include "report/rtfpictures.h"
 #include "report/windows/frmDocPreview.h"
 #include "report/windows/frmReport.h"
@@ -18,6 +20,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -434,6 +437,119 @@ private slots:
                 sizes << f[3] + "x" + f[4];
         }
         QCOMPARE(sizes, (QStringList{"120x80", "90x60", "150x50"}));
+    }
+
+    // A picture larger than the printed page's text area is saved with a shown size scaled
+    // down to fit it, its shape kept, as the printout scales it; its data is untouched. The
+    // file states the printer's paper and the printout's one-inch margins. A4 is 11906 x
+    // 16838 twips, leaving 9026 x 13958; Letter 12240 x 15840, leaving 9360 x 12960. A
+    // picture pixel is 15 twips.
+    void savedPicturesFitThePrintedPage_data() {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<QSize>("goal");
+        QTest::addColumn<QByteArray>("page");
+        const QByteArray a4 =
+            "\\paperw11906\\paperh16838\\margl1440\\margr1440\\margt1440\\margb1440";
+        const QByteArray letter =
+            "\\paperw12240\\paperh15840\\margl1440\\margr1440\\margt1440\\margb1440";
+        // 18000 x 7500 twips: 9026 wide, 7500 x 9026 / 18000 = 3760.8 high.
+        QTest::newRow("maximised diagram, A4")
+            << int(QPageSize::A4) << QSize(1200, 500) << QSize(9026, 3761) << a4;
+        QTest::newRow("narrower than the text")
+            << int(QPageSize::A4) << QSize(120, 80) << QSize(1800, 1200) << a4;
+        // 4500 x 16500 twips: 13958 high, 4500 x 13958 / 16500 = 3806.7 wide.
+        QTest::newRow("taller than the text")
+            << int(QPageSize::A4) << QSize(300, 1100) << QSize(3807, 13958) << a4;
+        // 22500 x 21000 twips: the width limits, 21000 x 9026 / 22500 = 8424.3 high.
+        QTest::newRow("too wide and too tall")
+            << int(QPageSize::A4) << QSize(1500, 1400) << QSize(9026, 8424) << a4;
+        // 18000 x 7500 twips: 9360 wide, 7500 x 9360 / 18000 = 3900 high.
+        QTest::newRow("maximised diagram, Letter")
+            << int(QPageSize::Letter) << QSize(1200, 500) << QSize(9360, 3900) << letter;
+    }
+    void savedPicturesFitThePrintedPage() {
+        QFETCH(int, paper);
+        QFETCH(QSize, pixels);
+        QFETCH(QSize, goal);
+        QFETCH(QByteArray, page);
+        test::Harness h;
+        platform::RecordingPrinters printers(h.dir.path());
+        printers.size = QPageSize::PageSizeId(paper);
+        h.services.printers = &printers;
+        QTemporaryDir dir;
+        const QImage image = test::picture(pixels.width(), pixels.height(), Qt::blue);
+        frmReport& report = addToReport(h, image);
+        h.dialogs.answers.push_back(dir.filePath("Report.RTF"));
+        report.mnuSave->trigger();
+        QVERIFY(h.messages.shown.empty());
+        const QByteArray rtf = readFile(dir.filePath("Report.RTF"));
+        QVERIFY2(rtf.contains(page), rtf.left(300).constData());
+        const auto pictures = test::rtfPicturesOf(rtf);
+        QCOMPARE(pictures.size(), 1);
+        QCOMPARE(QSize(pictures[0].picw, pictures[0].pich), pixels);
+        QCOMPARE(QSize(pictures[0].picwgoal, pictures[0].pichgoal), goal);
+        QVERIFY(test::samePicture(pictures[0].image, image));
+        // Nothing was printed for it.
+        for (const auto& job : printers.jobs)
+            QVERIFY(job->sheets.empty());
+        // The report keeps its pictures at their own size.
+        comparePictures(report.RTB->pictures(), {image});
+    }
+
+    // Done as the user does it: a word processor shows every picture of the saved report
+    // within the margins, a maximised diagram scaled down instead of cut off at the right one.
+    void savedReportStaysWithinTheMarginsInAWordProcessor() {
+        const QString soffice = QStandardPaths::findExecutable("soffice");
+        if (soffice.isEmpty() || QStandardPaths::findExecutable("pdftoppm").isEmpty())
+            QSKIP("LibreOffice or poppler-utils is not installed");
+        test::Harness h;
+        platform::RecordingPrinters printers(h.dir.path());
+        h.services.printers = &printers;
+        QTemporaryDir dir;
+        // A maximised continuous diagram, a single-member one, and one taller than the page.
+        addToReport(h, test::picture(1200, 500, Qt::blue, "Continuous"));
+        addToReport(h, test::picture(240, 150, Qt::darkRed, "Member 1"));
+        frmReport& report = addToReport(h, test::picture(300, 1100, Qt::darkGreen, "Tall"));
+        h.dialogs.answers.push_back(dir.filePath("Report.RTF"));
+        report.mnuSave->trigger();
+        QVERIFY(h.messages.shown.empty());
+
+        QProcess office;
+        office.start(soffice,
+                     {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless",
+                      "--convert-to", "pdf", "--outdir", dir.path(), dir.filePath("Report.RTF")});
+        QVERIFY2(office.waitForFinished(240000), "LibreOffice did not finish");
+        const QString pdf = dir.filePath("Report.pdf");
+        QVERIFY2(QFile::exists(pdf), office.readAllStandardError());
+        if (!qEnvironmentVariableIsEmpty("CORVANE_SHOTS"))
+            QFile::copy(pdf, qEnvironmentVariable("CORVANE_SHOTS") + "/saved-report.pdf");
+
+        // On A4 at 96 dots an inch: the margins are 96 pixels, the sheet 794 x 1123.
+        const int pages = test::pdf::pages(pdf);
+        QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+        int inked = 0;
+        for (int p = 1; p <= pages; ++p) {
+            const QImage sheet = test::pdf::picture(pdf, p, 96);
+            QCOMPARE(sheet.size(), QSize(794, 1123));
+            QRect ink;
+            for (int y = 0; y < sheet.height(); ++y)
+                for (int x = 0; x < sheet.width(); ++x)
+                    if (qGray(sheet.pixel(x, y)) < 200)
+                        ink |= QRect(x, y, 1, 1);
+            if (ink.isNull())
+                continue;
+            ++inked;
+            const QString where = QString("page %1: ink from (%2, %3) to (%4, %5)")
+                                      .arg(p)
+                                      .arg(ink.left())
+                                      .arg(ink.top())
+                                      .arg(ink.right())
+                                      .arg(ink.bottom());
+            QVERIFY2(ink.left() >= 96 - 1 && ink.right() <= 794 - 96 + 1, qPrintable(where));
+            QVERIFY2(ink.top() >= 96 - 1 && ink.bottom() <= 1123 - 96 + 1, qPrintable(where));
+        }
+        QVERIFY(inked >= 2);
     }
 
     void theReportIsASizableToolWindow() {
