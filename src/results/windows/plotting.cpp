@@ -38,7 +38,16 @@ int conventionSign(app::Forms& forms, Quantity quantity) {
 }
 
 void addChartToReport(app::Forms& forms, platform::Chart& chart) {
-    forms.frmReport().AddToReport([&chart] { chart.DrawMode(platform::Chart::CopyToClipboard); });
+    auto copy = [&chart] { chart.DrawMode(platform::Chart::CopyToClipboard); };
+    if (forms.loadedOrNull<report::frmReport>()) {
+        forms.frmReport().AddToReport(copy);
+        return;
+    }
+    // The report window, shown for the first time, becomes the active child, and the child area
+    // then restores a maximised diagram: the picture is taken first, at the size in sight, and
+    // stays on the clipboard while the report window opens.
+    copy();
+    forms.frmReport().AddToReport([] {});
 }
 
 void placeWindow(app::Form& window, double left, double top, double width, double height) {

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -87,6 +88,31 @@ private slots:
                          expected.convertToFormat(QImage::Format_RGB32),
                      c.name);
         }
+    }
+
+    // The first Add To Report opens the report window; a diagram the user maximised must still
+    // go in at the size it was shown.
+    void aMaximisedDiagramGoesInAtItsSize() {
+        test::Harness h;
+        h.write("Member.txt", "1,200,0.001,4,\"None\"\r\n2,200,0.001,6,\"None\"\r\n");
+        h.write("BM.txt", test::Harness::fixture("results/two_span_BM.txt"));
+        auto& w = h.forms->frmContinuousMD();
+        w.List1->selectAll();
+        QMdiSubWindow* frame = w.frame();
+        QVERIFY(frame);
+        const QSize normal = w.GraphCMoment->size();
+        frame->showMaximized();
+        QApplication::processEvents();
+        const QSize maximised = w.GraphCMoment->size();
+        QVERIFY(maximised.width() > normal.width());
+        QVERIFY(!h.forms->loadedOrNull<report::frmReport>());
+
+        w.cmdReport->click();
+        auto* report = h.forms->loadedOrNull<report::frmReport>();
+        QVERIFY(report);
+        const QList<QImage> pasted = report->RTB->pictures();
+        QCOMPARE(pasted.size(), 1);
+        QCOMPARE(pasted[0].size(), maximised);
     }
 };
 
