@@ -1,6 +1,7 @@
 #include "app/session.h"
 #include "app/windows/basMymain.h"
 #include "app/windows/forms.h"
+#include "platform/dropdown.h"
 #include "platform/qtservices.h"
 #include "platform/twips.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("Corvane");
     QApplication::setFont(corvane::platform::applicationFont());
+    corvane::platform::useDropDownLists();
 
     corvane::platform::QtMessageBoxes messages;
     corvane::platform::QtFileDialogs dialogs;

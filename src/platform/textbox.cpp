@@ -51,9 +51,11 @@ bool TextBox::accepts(QChar c) const {
 
 namespace {
 // What a filtered box keeps beside its characters and Backspace: moving the caret and the
-// selection, Delete, copy, and paste (which goes through the validator).
+// selection, selecting all (which changes no text), Delete, copy, and paste (which goes
+// through the validator).
 bool keptByFilteredBox(const QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste))
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Paste) ||
+        event->matches(QKeySequence::SelectAll))
         return true;
     const Qt::KeyboardModifiers mods =
         event->modifiers() &

@@ -5,7 +5,8 @@
 // the same characters the filter lets through. Text outside single-byte Latin-1 is refused,
 // since the working files hold single-byte text, and so are control characters such as a
 // line break, since they hold one record per line. A box with an allowed set takes no other
-// key either: no undo, cut or word deletion, only caret moves, Delete, copy and paste.
+// key either: no undo, cut or word deletion, only caret moves, select all, Delete, copy and
+// paste.
 #include <QLineEdit>
 
 #include <functional>

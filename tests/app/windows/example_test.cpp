@@ -1,9 +1,13 @@
-// The worked example of the help pages, entered as its page says and analysed by the program:
-// the page's table and values are what the program shows.
+// The worked example of the help pages, entered as its page says, analysed and designed by the
+// program: the page's tables and values are what the program shows.
 #include "analysis/windows/frmAnalysis.h"
 #include "app/windows/frmCorvane.h"
-#include "support/harness.h"
+#include "design/windows/frmBeamDesign.h"
+#include "design/windows/frmBeamDimensions.h"
+#include "design/windows/resultslist.h"
+#include "input/windows/inputtest.h"
 
+#include <QComboBox>
 #include <QtTest>
 
 using namespace corvane;
@@ -19,6 +23,49 @@ QStringList trimmedLines(const QString& text) {
         lines << line;
     }
     return lines;
+}
+
+QString page() {
+    QFile file(QString(CORVANE_ASSETS) + "/Example1.htm");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll());
+}
+
+// The data rows of the page's table with the given id, cells joined by "|" as the reader sees
+// them: tags dropped, entities read, blanks around a cell trimmed.
+QStringList tableRows(const QString& html, const QString& id) {
+    const int from = html.indexOf("id=\"" + id + "\"");
+    const int to = html.indexOf("</table>", from);
+    if (from < 0 || to < 0)
+        return {};
+    QStringList rows;
+    static const QRegularExpression row("<tr>(.*?)</tr>",
+                                        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cell("<td[^>]*>(.*?)</td>");
+    auto it = row.globalMatch(html.mid(from, to - from));
+    while (it.hasNext()) {
+        const QString r = it.next().captured(1);
+        QStringList cells;
+        auto c = cell.globalMatch(r);
+        while (c.hasNext())
+            cells << c.next().captured(1).replace("&nbsp;", " ").replace("&amp;", "&").trimmed();
+        if (!cells.isEmpty())
+            rows << cells.join('|');
+    }
+    return rows;
+}
+
+// The Beam Design window's rows as the user sees them, cells trimmed the same way.
+QStringList shownRows(const design::ResultsList* list) {
+    QStringList rows;
+    for (int r = 0; r < list->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < list->model()->columnCount(); ++c)
+            cells << list->model()->index(r, c).data().toString().trimmed();
+        rows << cells.join('|');
+    }
+    return rows;
 }
 
 } // namespace
@@ -50,6 +97,42 @@ private slots:
                  qPrintable(stations));
         QVERIFY2(stations.contains(QRegularExpression("3\\.75E\\+00 *, *5\\.06E\\+01")),
                  qPrintable(stations));
+    }
+
+    // The design as the page's steps do it: the same dimensions for every section of both
+    // members, Add for each, then Design with the settings as they are at first.
+    void theHelpPagesDesignIsWhatTheDesignGives() {
+        const QStringList shown = tableRows(page(), "design-results");
+        QCOMPARE(shown.size(), 24);
+
+        test::Harness h;
+        for (const char* name : {"Joint.txt", "Member.txt", "Point.txt", "UDL.txt"})
+            h.write(name, test::Harness::fixture(std::string("app/example1/") + name));
+        test::activate(h);
+        h.main().mnuAnalyse->trigger();
+        h.forms->frmAnalysis().cmdAnalyse_Click();
+        h.main().mnuDimensions->trigger();
+        design::frmBeamDimensions& w = h.forms->frmBeamDimensions();
+        QVERIFY(w.optUniform->isChecked());
+        for (int member : {0, 1}) {
+            w.cboMember->setCurrentIndex(member);
+            if (member == 0) {
+                test::typeInto(w.txtBreadth, "300");
+                test::typeInto(w.txtDepth, "500");
+                test::typeInto(w.txtEffDepth, "450");
+                test::typeInto(w.txtfcu, "30");
+                test::typeInto(w.txtfy, "460");
+                test::typeInto(w.txtYM, "200000");
+                test::typeInto(w.txtfyv, "250");
+            }
+            QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
+        }
+        QCOMPARE(w.ListView1->rowCount(), 24);
+        QTest::mouseClick(w.cmdDesign, Qt::LeftButton);
+        QVERIFY(h.messages.shown.empty());
+        design::frmBeamDesign& results = h.forms->frmBeamDesign();
+        QCOMPARE(results.windowTitle(), QString("Beam Design"));
+        QCOMPARE(shownRows(results.ListView1), shown);
     }
 };
 

@@ -4,6 +4,7 @@
 #include "support/harness.h"
 
 #include <QAction>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -76,6 +77,34 @@ private slots:
         QCOMPARE(h.shell.opened, QStringList{Assets + "/Contents and Index.htm"});
         QVERIFY(h.messages.shown.empty());
         QVERIFY(h.main().isVisible());
+    }
+
+    // A link of either page leads to a page that is shipped and, for a link to a place on a
+    // page, to a place that page has.
+    void everyLinkLeadsSomewhere() {
+        auto read = [](const QString& name) {
+            QFile file(Assets + "/" + name);
+            return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+        };
+        static const QRegularExpression link("href=\"([^\"#]*)(?:#([^\"]*))?\"");
+        for (const QString page : {"Contents and Index.htm", "Example1.htm"}) {
+            const QString html = read(page);
+            QVERIFY(!html.isEmpty());
+            auto it = link.globalMatch(html);
+            int links = 0;
+            while (it.hasNext()) {
+                const auto m = it.next();
+                const QString target = m.captured(1).isEmpty() ? page : m.captured(1);
+                const QString place = m.captured(2);
+                const QString targetHtml = read(target);
+                QVERIFY2(!targetHtml.isEmpty(), qPrintable(page + ": " + m.captured(0)));
+                if (!place.isEmpty())
+                    QVERIFY2(targetHtml.contains("id=\"" + place + "\""),
+                             qPrintable(page + ": " + m.captured(0)));
+                ++links;
+            }
+            QVERIFY(links > 0);
+        }
     }
 
     // F1 goes the menu's way.

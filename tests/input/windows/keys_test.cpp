@@ -1,6 +1,7 @@
 // Keys in the input windows as a user presses them: what the number boxes' filters discard
-// (Ctrl combinations included), the "M" of the member choice, and choosing the member that
-// is already chosen. The clipboard is used for copy and paste.
+// (Ctrl combinations included) and what they keep, the "M" of the member choice, and choosing
+// the member that is already chosen. The clipboard is used for copy and paste.
+#include "design/windows/frmBeamDimensions.h"
 #include "input/windows/frmMembers.h"
 #include "input/windows/frmPoint.h"
 #include "input/windows/frmUDL.h"
@@ -37,6 +38,38 @@ const Box NumberBoxes[] = {
     {"distributed-load window, a", [](test::Harness& h) { return h.forms->frmUDL().txtUdlA; }},
     {"plotting options, sections",
      [](test::Harness& h) { return h.forms->frmOptions().txtDivision; }},
+};
+
+// Every box of the windows that filters its keys, one of each kind beside the number boxes:
+// whether a letter gets through its filter.
+struct FilteredBox {
+    const char* window;
+    std::function<platform::TextBox*(test::Harness&)> open;
+    bool takesLetters;
+};
+
+const FilteredBox FilteredBoxes[] = {
+    {"member window, E", [](test::Harness& h) { return h.forms->frmMembers().txtYM; }, false},
+    {"member window, I", [](test::Harness& h) { return h.forms->frmMembers().txtMI; }, false},
+    {"member window, L", [](test::Harness& h) { return h.forms->frmMembers().txtLength; }, false},
+    {"member window, description",
+     [](test::Harness& h) { return h.forms->frmMembers().txtMemberD; }, true},
+    {"point-load window, a", [](test::Harness& h) { return h.forms->frmPoint().txtPtA; }, false},
+    {"point-load window, P", [](test::Harness& h) { return h.forms->frmPoint().txtPtLoad; }, false},
+    {"distributed-load window, a", [](test::Harness& h) { return h.forms->frmUDL().txtUdlA; },
+     false},
+    {"distributed-load window, b", [](test::Harness& h) { return h.forms->frmUDL().txtUDLB; },
+     false},
+    {"distributed-load window, w1", [](test::Harness& h) { return h.forms->frmUDL().txtUDLw1; },
+     false},
+    {"distributed-load window, w2", [](test::Harness& h) { return h.forms->frmUDL().txtUDLw2; },
+     false},
+    {"plotting options, sections",
+     [](test::Harness& h) { return h.forms->frmOptions().txtDivision; }, false},
+    {"beam dimensions, breadth",
+     [](test::Harness& h) { return h.forms->frmBeamDimensions().txtBreadth; }, true},
+    {"beam dimensions, fyv", [](test::Harness& h) { return h.forms->frmBeamDimensions().txtfyv; },
+     true},
 };
 
 // Chooses item index of the open list as the user does, by mouse or by keyboard.
@@ -79,7 +112,6 @@ private slots:
             {"Ctrl+Backspace", Qt::CTRL | Qt::Key_Backspace},
             {"Ctrl+Delete", Qt::CTRL | Qt::Key_Delete},
             {"Ctrl+K", Qt::CTRL | Qt::Key_K},
-            {"Ctrl+A", Qt::CTRL | Qt::Key_A},
             {"Ctrl+1", Qt::CTRL | Qt::Key_1},
         };
         for (const Box& b : NumberBoxes) {
@@ -98,6 +130,31 @@ private slots:
                 QCOMPARE(changes.count(), 0);
                 QCOMPARE(h.session->ProjectModified, 0);
             }
+        }
+    }
+
+    // Ctrl+A selects the whole text and changes nothing; what is typed next replaces it, through
+    // the filter.
+    void selectAllThenTypeReplacesTheText() {
+        for (const FilteredBox& b : FilteredBoxes) {
+            qInfo() << b.window;
+            test::Harness h;
+            h.write("Member.txt", TwoMembers);
+            test::activate(h);
+            platform::TextBox* box = b.open(h);
+            test::typeInto(box, "12.5");
+            QTest::keyClick(box, Qt::Key_Home);
+            h.session->ProjectModified = 0;
+            QSignalSpy changes(box, &QLineEdit::textChanged);
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(box->selectedText(), QString("12.5"));
+            QCOMPARE(changes.count(), 0);
+            QCOMPARE(h.session->ProjectModified, 0);
+            QTest::keyClicks(box, "7");
+            QCOMPARE(box->text(), QString("7"));
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, "x");
+            QCOMPARE(box->text(), QString(b.takesLetters ? "x" : "7"));
         }
     }
 
