@@ -26,8 +26,16 @@ namespace names = workfiles::names;
 
 namespace {
 
+// Working-file text, single-byte as the files hold it.
 QString text(const std::string& s) {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+// The first title line from the title boxes. Their texts only pass through the join, so they
+// go as UTF-8 and come back whole.
+QString titleLine(const input::frmTitle& title) {
+    return QString::fromStdString(exportTitle(title.txtProject->text().toStdString(),
+                                              title.txtDesigner->text().toStdString()));
 }
 
 ExportBoxes boxesOf(const frmPrintOptions& w) {
@@ -182,9 +190,7 @@ void frmPrintOptions::cmdWord_Click() {
     }
     Landscape(*word);
     input::frmTitle& title = forms.frmTitle();
-    WriteTitle(text(exportTitle(title.txtProject->text().toStdString(),
-                                title.txtDesigner->text().toStdString())),
-               *word);
+    WriteTitle(titleLine(title), *word);
     WriteTitle(title.txtBeamName->text(), *word);
 
     int rowCount = 0;
@@ -349,9 +355,7 @@ void frmPrintOptions::cmdLotus_Click() {
     document->pageSetup(landscape);
     document->fontSize(10);
     input::frmTitle& title = forms.frmTitle();
-    LotusWriteTitle(text(exportTitle(title.txtProject->text().toStdString(),
-                                     title.txtDesigner->text().toStdString())),
-                    pro);
+    LotusWriteTitle(titleLine(title), pro);
     LotusWriteTitle(title.txtBeamName->text(), pro);
 
     int rowCount = 0;
