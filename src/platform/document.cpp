@@ -204,10 +204,10 @@ public:
         }
         const QString path = file.fileName();
         file.close();
-        if (!shell_.open(path)) {
-            QFile::remove(path);
-            return fail(QStringLiteral("No word processor could open the document."));
-        }
+        if (!shell_.open(path))
+            return fail(QStringLiteral("No word processor could open the document. It is kept "
+                                       "as %1 for you to open by hand.")
+                            .arg(QDir::toNativeSeparators(path)));
         return true;
     }
 

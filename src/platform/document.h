@@ -73,7 +73,8 @@ public:
 
     // Hands the finished document to the word processor, which shows it unsaved. False, with
     // the reason in `error`, when it cannot be written or no word processor opens it; nothing
-    // half-written is opened then.
+    // half-written is opened then, and a document that no word processor opened stays in the
+    // temporary folder, the message naming it, for the user to open by hand.
     virtual bool show(QString* error) = 0;
 };
 

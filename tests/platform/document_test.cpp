@@ -226,11 +226,17 @@ private slots:
         file.close();
         QFile::remove(shell.opened[0]);
 
-        // No word processor: the message says so and no file is left behind.
+        // No word processor: the document stays, whole, where the message names it.
         shell.result = false;
         QVERIFY(!d->show(&error));
-        QCOMPARE(error, QString("No word processor could open the document."));
-        QVERIFY(!QFile::exists(shell.opened[1]));
+        QCOMPARE(error, QString("No word processor could open the document. It is kept as %1 "
+                                "for you to open by hand.")
+                            .arg(shell.opened[1]));
+        QFile kept(shell.opened[1]);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), platform::documentBytes(*d));
+        kept.close();
+        QFile::remove(shell.opened[1]);
 
         // A temporary folder that cannot be written to.
         qputenv("TMPDIR", "/nonexistent/corvane");

@@ -387,18 +387,28 @@ private slots:
                 QVERIFY(!job.log.contains("show"));
             }
         }
-        {
-            // No word processor on the desktop: the real document is not left behind.
+        for (const bool word : {true, false}) {
+            // No word processor on the desktop: the message names the document, which is
+            // there to be opened by hand.
             Job job;
             job.h.shell.result = false;
             job.setAll(false);
-            job.options().cmdWord->click();
-            QCOMPARE(job.h.messages.texts(),
-                     QStringList{"No word processor could open the document."});
+            (word ? job.options().cmdWord : job.options().cmdLotus)->click();
+            const QStringList texts = job.h.messages.texts();
+            QCOMPARE(texts.size(), 1);
+            const QRegularExpressionMatch named =
+                QRegularExpression("^No word processor could open the document\\. It is kept as "
+                                   "(/.+\\.rtf) for you to open by hand\\.$")
+                    .match(texts[0]);
+            QVERIFY2(named.hasMatch(), qPrintable(texts[0]));
             // The help page the program opens on start, then the document.
             QCOMPARE(job.h.shell.opened.size(), 2);
-            QVERIFY(job.h.shell.opened[1].endsWith(".rtf"));
-            QVERIFY(!QFile::exists(job.h.shell.opened[1]));
+            QCOMPARE(named.captured(1), job.h.shell.opened[1]);
+            QFile kept(named.captured(1));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QVERIFY(kept.readAll().contains("CORVANE (Bridge) by Ann"));
+            kept.close();
+            QFile::remove(named.captured(1));
         }
     }
 
