@@ -4,6 +4,7 @@
 #include "report/windows/frmPrintOptions.h"
 
 #include "app/windows/forms.h"
+#include "app/windows/frmCorvane.h"
 #include "input/windows/frmTitle.h"
 #include "platform/chart.h"
 #include "platform/document.h"
@@ -17,8 +18,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMdiSubWindow>
+
+#include <functional>
 
 namespace corvane::report {
 
@@ -75,8 +80,21 @@ void selectEveryMember(results::ContinuousDiagram& moment, results::ContinuousDi
     }
 }
 
-// The continuous charts are copied at the size of the whole child area, the main window
-// keeping its size on the screen.
+// The window manager maximises the main window in its own time, and the continuous charts are
+// copied at the size it gives: wait for the new size, a second at most. Only the window
+// manager's answer is taken in, no click or key of the user.
+void maximise(QWidget& main) {
+    if (main.isMaximized())
+        return;
+    const QSize before = main.size();
+    main.showMaximized();
+    QElapsedTimer waited;
+    waited.start();
+    while (main.size() == before && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+}
+
+// A continuous chart is copied with its window maximised in the maximised main window.
 void copyMaximised(results::ContinuousDiagram& window, platform::Chart& chart) {
     QMdiSubWindow* frame = window.frame();
     if (frame)
@@ -88,6 +106,37 @@ void restore(results::ContinuousDiagram& window) {
     if (QMdiSubWindow* frame = window.frame())
         frame->showNormal();
 }
+
+// Section 9 of both exports, in their order: the main window maximised, every member selected
+// in both diagrams, each diagram maximised and its chart copied for `paste`, then the main
+// window and the two diagrams back to normal, in that order.
+void continuousDiagrams(app::Forms& forms, const std::function<void()>& paste) {
+    app::frmCorvane& main = forms.frmCorvane();
+    maximise(main);
+    auto& moment = forms.frmContinuousMD();
+    auto& shear = forms.frmContinuousS();
+    selectEveryMember(moment, shear);
+    copyMaximised(moment, *moment.GraphCMoment);
+    paste();
+    copyMaximised(shear, *shear.GraphCshear);
+    paste();
+    main.showNormal();
+    restore(moment);
+    restore(shear);
+}
+
+// The exports leave the diagram windows open; the printing options come back on top of them,
+// so that the user's next click lands where it was aimed.
+class BackOnTop {
+public:
+    explicit BackOnTop(frmPrintOptions& w) : w_(w) {}
+    ~BackOnTop() { w_.Show(); }
+    BackOnTop(const BackOnTop&) = delete;
+    BackOnTop& operator=(const BackOnTop&) = delete;
+
+private:
+    frmPrintOptions& w_;
+};
 
 void showFailure(frmPrintOptions& w, const QString& message) {
     w.session.services.messages.show(&w, message, platform::vbExclamation, "Corvane");
@@ -182,6 +231,7 @@ void frmPrintOptions::ReadandOutput2(int& rowCount, int columnCount, const char*
 }
 
 void frmPrintOptions::cmdWord_Click() {
+    const BackOnTop backOnTop(*this);
     QString error;
     auto word = platform::startWordProcessor(session.services.shell, "word.application", &error);
     if (!word) {
@@ -245,21 +295,13 @@ void frmPrintOptions::cmdWord_Click() {
             }
             break;
         }
-        case SectionKind::Continuous: {
+        case SectionKind::Continuous:
             WriteTitle(text(section.titles.front()), *word);
-            auto& moment = forms.frmContinuousMD();
-            auto& shear = forms.frmContinuousS();
-            selectEveryMember(moment, shear);
-            copyMaximised(moment, *moment.GraphCMoment);
-            word->paste();
-            word->typeParagraph();
-            copyMaximised(shear, *shear.GraphCshear);
-            word->paste();
-            word->typeParagraph();
-            restore(moment);
-            restore(shear);
+            continuousDiagrams(forms, [&] {
+                word->paste();
+                word->typeParagraph();
+            });
             break;
-        }
         }
     }
     if (!word->show(&error))
@@ -340,6 +382,7 @@ void frmPrintOptions::LotusReadandOutput2(int& rowCount, int columnCount, const 
 }
 
 void frmPrintOptions::cmdLotus_Click() {
+    const BackOnTop backOnTop(*this);
     QString error;
     auto document =
         platform::startWordProcessor(session.services.shell, "wordpro.application", &error);
@@ -403,25 +446,15 @@ void frmPrintOptions::cmdLotus_Click() {
             }
             break;
         }
-        case SectionKind::Continuous: {
+        case SectionKind::Continuous:
             LotusWriteTitle(text(section.titles.front()), pro);
-            auto& moment = forms.frmContinuousMD();
-            auto& shear = forms.frmContinuousS();
-            selectEveryMember(moment, shear);
-            copyMaximised(moment, *moment.GraphCMoment);
-            document->paste();
-            pro.Type("[Esc]");
-            for (int e = 0; e < 25; ++e)
-                pro.Type("[Enter]");
-            copyMaximised(shear, *shear.GraphCshear);
-            document->paste();
-            pro.Type("[Esc]");
-            for (int e = 0; e < 25; ++e)
-                pro.Type("[Enter]");
-            restore(moment);
-            restore(shear);
+            continuousDiagrams(forms, [&] {
+                document->paste();
+                pro.Type("[Esc]");
+                for (int e = 0; e < 25; ++e)
+                    pro.Type("[Enter]");
+            });
             break;
-        }
         }
     }
     if (!document->show(&error))

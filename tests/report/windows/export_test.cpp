@@ -1,10 +1,12 @@
 // The two exports of the printing options, driven through their buttons: what they ask of the
 // word processor (a recording one), and once each the real document as LibreOffice prints it.
 // The diagram pictures travel through the clipboard.
+#include "app/windows/frmCorvane.h"
 #include "input/windows/frmTitle.h"
 #include "platform/chart.h"
 #include "platform/document.h"
 #include "platform/textbox.h"
+#include "platform/twips.h"
 #include "report/windows/frmPrintOptions.h"
 #include "results/windows/frmContinuousMD.h"
 #include "results/windows/frmContinuousS.h"
@@ -18,6 +20,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -101,6 +105,10 @@ struct Job {
     test::Harness h;
     QStringList log;
     QStringList programs;
+    // The size of each picture pasted and the width of the main window's client area then, in
+    // pixels.
+    QList<QSize> pasted;
+    QList<int> areas;
 
     explicit Job(const char* set = "export/two_span") {
         for (const char* name : JobFiles)
@@ -136,6 +144,8 @@ struct Job {
     // Which chart the clipboard's picture was copied from, and the member it shows.
     QString pictureOnClipboard() {
         const QImage image = QApplication::clipboard()->image();
+        pasted << image.size();
+        areas << h.main().mdiArea()->viewport()->width();
         auto* m1 = h.forms->loadedOrNull<results::frmMoment1>();
         auto* s1 = h.forms->loadedOrNull<results::frmShear1>();
         auto* cm = h.forms->loadedOrNull<results::frmContinuousMD>();
@@ -176,6 +186,45 @@ const QStringList TitlesWithoutResults = {"CORVANE (Bridge) by Ann",
 
 const QStringList Pictures = {"moment 1", "shear 1",           "moment 2",
                               "shear 2",  "continuous moment", "continuous shear"};
+
+// Writes into the job's log when the main window or a continuous diagram is maximised or
+// brought back to normal.
+class WindowStates : public QObject {
+public:
+    explicit WindowStates(QStringList& log) : log_(log) { qApp->installEventFilter(this); }
+    ~WindowStates() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowStateChange)
+            return false;
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window)
+            return false;
+        QString name = window->objectName();
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window))
+            name = frame->widget() ? frame->widget()->objectName() : QString();
+        else if (!window->isWindow())
+            return false;
+        // Activation changes the state too: only the maximised flag counts.
+        const bool was =
+            static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized;
+        if (was == window->isMaximized())
+            return false;
+        if (name != "frmCorvane" && name != "frmContinuousMD" && name != "frmContinuousS")
+            return false;
+        // A frame tells of its change more than once.
+        const QString line = "state " + name + (window->isMaximized() ? " maximised" : " normal");
+        if (last_.value(name) != line)
+            log_ << line;
+        last_[name] = line;
+        return false;
+    }
+
+private:
+    QStringList& log_;
+    QHash<QString, QString> last_;
+};
 
 // Runs a program and gives its standard output; empty when it failed.
 QString run(const QString& program, const QStringList& args) {
@@ -410,6 +459,57 @@ private slots:
             kept.close();
             QFile::remove(named.captured(1));
         }
+    }
+
+    void continuousDiagramsWithTheMainWindowMaximised_data() {
+        QTest::addColumn<bool>("word");
+        QTest::newRow("Word") << true;
+        QTest::newRow("Word Pro") << false;
+    }
+    void continuousDiagramsWithTheMainWindowMaximised() {
+        QFETCH(bool, word);
+        Job job;
+        job.setAll(false);
+        job.options().chkCBMS->setChecked(true);
+        app::frmCorvane& main = job.h.main();
+        QVERIFY(!main.isMaximized());
+        const int normalWidth = main.width();
+        job.record();
+        const WindowStates states(job.log);
+        (word ? job.options().cmdWord : job.options().cmdLotus)->click();
+
+        // The main window maximised before anything else, each diagram maximised for its copy,
+        // then the three back to normal, the main window first. The client area holds one
+        // maximised child at a time: maximising the shear diagram brings back the moment one.
+        QStringList order;
+        for (const QString& line : job.log)
+            if (line.startsWith("state ") || line.startsWith("paste:"))
+                order << line;
+        const QStringList expected = {
+            "state frmCorvane maximised",   "state frmContinuousMD maximised",
+            "paste:continuous moment",      "state frmContinuousS maximised",
+            "state frmContinuousMD normal", "paste:continuous shear",
+            "state frmCorvane normal",      "state frmContinuousS normal"};
+        QCOMPARE(order.join('\n'), expected.join('\n'));
+        QVERIFY(job.log.indexOf("title:Continuous Bending Moment & Shear Force Diagrams") <
+                job.log.indexOf("state frmCorvane maximised"));
+        // Each chart as wide as the maximised main window's client area leaves it beside its
+        // member list (1000 twips), wider than the main window of normal size could hold.
+        QCOMPARE(job.pasted.size(), 2);
+        QCOMPARE(job.areas.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const int width = job.pasted[i].width();
+            QVERIFY2(width > normalWidth, qPrintable(QString::number(width)));
+            // A few pixels go to the frame's edges.
+            QVERIFY2(width >= job.areas[i] - platform::px(1000) - 8 &&
+                         width <= job.areas[i] - platform::px(1000),
+                     qPrintable(QString("%1 in %2").arg(width).arg(job.areas[i])));
+        }
+        QVERIFY(!main.isMaximized());
+        // The printing options on top again, the active child.
+        QCOMPARE(main.mdiArea()->activeSubWindow(), job.options().frame());
+        QCOMPARE(main.mdiArea()->subWindowList(QMdiArea::StackingOrder).last(),
+                 job.options().frame());
     }
 
     void roundTripThroughLibreOffice_data() {
