@@ -138,6 +138,11 @@ private:
     frmPrintOptions& w_;
 };
 
+// Word Pro took a picture at its diagram window's size: for the single-member diagrams their
+// designed 4300 twips, narrow enough for six tabs to put the shear picture beside the moment
+// picture. In points.
+constexpr double WordProDiagramWidth = 4300.0 / 20;
+
 void showFailure(frmPrintOptions& w, const QString& message) {
     w.session.services.messages.show(&w, message, platform::vbExclamation, "Corvane");
 }
@@ -432,14 +437,14 @@ void frmPrintOptions::cmdLotus_Click() {
                 LotusTableTitleWrite(text(memberHeading(i + 1)), pro);
                 chooseMember(moment, i);
                 moment.GraphMoment1->DrawMode(platform::Chart::CopyToClipboard);
-                document->paste();
+                document->paste(WordProDiagramWidth);
                 pro.Type("[Esc]");
                 // Six tabs: the insertion point to the right of the first picture.
                 for (int t = 0; t < 6; ++t)
                     pro.Type("[tab]");
                 chooseMember(shear, i);
                 shear.GraphShear1->DrawMode(platform::Chart::CopyToClipboard);
-                document->paste();
+                document->paste(WordProDiagramWidth);
                 pro.Type("[Esc]");
                 for (int e = 0; e < 10; ++e)
                     pro.Type("[Enter]");

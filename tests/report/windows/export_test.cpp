@@ -7,6 +7,7 @@
 #include "platform/document.h"
 #include "platform/textbox.h"
 #include "platform/twips.h"
+#include "report/pdf.h"
 #include "report/windows/frmPrintOptions.h"
 #include "results/windows/frmContinuousMD.h"
 #include "results/windows/frmContinuousS.h"
@@ -32,6 +33,7 @@
 #include <functional>
 
 using namespace corvane;
+namespace pdf = corvane::test::pdf;
 
 namespace {
 
@@ -75,8 +77,10 @@ public:
     }
     void undo() override { log_ << "undo"; }
     void leaveTable() override { log_ << "leave"; }
-    bool paste() override {
+    bool paste(double widthPoints) override {
         log_ << "paste:" + identify_();
+        if (widthPoints > 0)
+            log_ << QString("width %1").arg(widthPoints);
         return true;
     }
     bool selectShape(const QString& name) override {
@@ -235,6 +239,17 @@ QString run(const QString& program, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The document converted to PDF by LibreOffice, in `out`, with a profile of its own.
+QString convert(const QString& soffice, const QString& rtf, const QTemporaryDir& out) {
+    const QString profile = "-env:UserInstallation=file://" + out.path() + "/profile";
+    run(soffice, {profile, "--headless", "--convert-to", "pdf", "--outdir", out.path(), rtf});
+    const QString pdf = out.path() + "/" + QFileInfo(rtf).completeBaseName() + ".pdf";
+    if (!qEnvironmentVariableIsEmpty("CORVANE_SHOTS"))
+        QFile::copy(pdf, qEnvironmentVariable("CORVANE_SHOTS") + "/" + QFileInfo(pdf).fileName());
+    QFile::remove(rtf);
+    return pdf;
+}
+
 } // namespace
 
 class ExportTest : public QObject {
@@ -253,6 +268,8 @@ private slots:
                                                   "14x3 h2", "4x10 h1", "3x14 h1"}));
         QCOMPARE(job.only("paste:"), Pictures);
         QCOMPARE(job.only("select:"), QStringList({"Picture 3", "Picture 5"}));
+        // Word takes every picture at its own size.
+        QVERIFY(job.only("width ").isEmpty());
         QCOMPARE(job.only("left ").size(), 60);
         QVERIFY(job.only("left ").filter(QRegularExpression("^7.2$")).size() == 60);
         QVERIFY(job.only("bold:").contains("Member  1"));
@@ -335,8 +352,11 @@ private slots:
                  qPrintable(typed));
         QVERIFY(typed.contains("create 12x3|bold:Span 1|tab|tab|tab|bold:x|tab|bold:M|tab|bold:S|"
                                "tab|bold:0.00E+00|tab|text:0.00E+00|tab|text:-1.13E+01|tab"));
-        // Six tabs put the shear picture beside the moment picture.
-        QVERIFY(typed.contains("paste:moment 1|tab|tab|tab|tab|tab|tab|paste:shear 1"));
+        // Both pictures as wide as Word Pro's diagram windows were, 4300 twips; six tabs put
+        // the shear picture beside the moment picture. The continuous ones at their own size.
+        QVERIFY(typed.contains(
+            "paste:moment 1|width 215|tab|tab|tab|tab|tab|tab|paste:shear 1|width 215|"));
+        QCOMPARE(job.only("width "), QStringList(4, "215"));
     }
 
     void wordProTypesTheUsersTextsAsTheyStand() {
@@ -510,6 +530,61 @@ private slots:
         QCOMPARE(main.mdiArea()->activeSubWindow(), job.options().frame());
         QCOMPARE(main.mdiArea()->subWindowList(QMdiArea::StackingOrder).last(),
                  job.options().frame());
+    }
+
+    void wordProDiagramsSideBySideWithNoBlankPage() {
+        const QString soffice = QStandardPaths::findExecutable("soffice");
+        if (soffice.isEmpty() || QStandardPaths::findExecutable("pdftohtml").isEmpty())
+            QSKIP("LibreOffice or poppler-utils is not installed");
+        // Three members, a point load on the second, accented names; every box but the values
+        // of the defaults, and the results table.
+        Job job("export/three_span");
+        input::frmTitle& title = job.h.forms->frmTitle();
+        title.txtProject->setText("Br\u00fccke S\u00fcd");
+        title.txtDesigner->setText("Jos\u00e9 M\u00fcller");
+        title.txtBeamName->setText("Tr\u00e4ger \u00abB1\u00bb, Achse 3");
+        job.options().chkCV->setChecked(true);
+        job.options().cmdLotus->click();
+        QVERIFY(job.h.messages.shown.empty());
+        QCOMPARE(job.h.shell.opened.size(), 2);
+        QTemporaryDir out;
+        const QString pdf = convert(soffice, job.h.shell.opened[1], out);
+        QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
+
+        QVERIFY(
+            pdf::text(pdf, 1).contains("CORVANE (Br\u00fccke S\u00fcd) by Jos\u00e9 M\u00fcller"));
+        // As the pages were looked at: the title and the input tables; the results table; the
+        // values (two pages, the beam dimensions starting on the second); the dimensions' end
+        // and the design results; their end and member 1's diagrams; members 2 and 3 and the
+        // continuous title; each continuous diagram on a page of its own.
+        const int pages = pdf::pages(pdf);
+        QCOMPARE(pages, 9);
+        for (int page = 1; page <= pages; ++page)
+            QVERIFY2(!pdf::blank(pdf, page), qPrintable(QString("page %1 is blank").arg(page)));
+
+        // The six single-member pictures, in pairs on one line: 4300 twips (215 points) wide,
+        // the shear picture to the right of the moment picture, both inside the margins of
+        // the landscape page (72 points each side of 792).
+        const std::vector<pdf::Image> images = pdf::images(pdf);
+        QCOMPARE(images.size(), std::size_t(8));
+        for (std::size_t i = 0; i < 6; i += 2) {
+            const pdf::Image& moment = images[i];
+            const pdf::Image& shear = images[i + 1];
+            const QString where = QString("member %1: %2+%3, %4+%5 on page %6")
+                                      .arg(i / 2 + 1)
+                                      .arg(moment.left)
+                                      .arg(moment.width)
+                                      .arg(shear.left)
+                                      .arg(shear.width)
+                                      .arg(moment.page);
+            QCOMPARE(shear.page, moment.page);
+            QVERIFY2(std::abs(shear.top - moment.top) < 1, qPrintable(where));
+            QVERIFY2(std::abs(moment.width - 215) < 1 && std::abs(shear.width - 215) < 1,
+                     qPrintable(where));
+            QVERIFY2(moment.left >= 72 - 1 && shear.left >= moment.left + moment.width,
+                     qPrintable(where));
+            QVERIFY2(shear.left + shear.width <= 792 - 72 + 1, qPrintable(where));
+        }
     }
 
     void roundTripThroughLibreOffice_data() {
