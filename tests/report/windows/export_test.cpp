@@ -481,6 +481,44 @@ private slots:
         }
     }
 
+    void resultsTableAfterAJointWasAdded() {
+        // The three-span beam analysed, then a fifth joint added in the joint window: the
+        // rows of CV.txt hold six cells, the five joints ask for eight.
+        Job job("export/three_span");
+        job.h.write("Joint.txt", test::Harness::fixture("export/joint_added/Joint.txt"));
+        job.setAll(false);
+        job.options().chkCV->setChecked(true);
+        QStringList labels;
+        for (const QString& row :
+             QString::fromLatin1(test::Harness::fixture("export/three_span/CV.txt")).split("\r\n"))
+            labels << row.left(5);
+        QCOMPARE(labels.size(), 29);
+        const QString joints = "000000001|sep|text:000000002|sep|text:000000002|sep|"
+                               "text:000000003|sep|text:000000003|sep|text:000000004";
+
+        job.record();
+        job.options().cmdWord->click();
+        // One row per row of CV.txt, each its label and eight cells, the last two empty.
+        QCOMPARE(job.only("table "), QStringList{"29x9 h0"});
+        QCOMPARE(job.only("bold:"), labels);
+        QCOMPARE(job.only("sep").size(), 29 * 8);
+        QString typed = job.log.join('|');
+        QVERIFY2(typed.contains("bold:JOINT|sep|text:" + joints +
+                                "|sep|text:|sep|text:|par|bold:D.Fac|sep|"
+                                "text:100.00000%|"),
+                 qPrintable(typed));
+
+        job.log.clear();
+        job.options().cmdLotus->click();
+        QCOMPARE(job.only("create "), QStringList{"29x9"});
+        QCOMPARE(job.only("bold:"), labels);
+        QCOMPARE(job.only("tab").size(), 29 * 9);
+        typed = job.log.join('|');
+        QVERIFY2(typed.contains("bold:JOINT|tab|text:" + QString(joints).replace("sep", "tab") +
+                                "|tab|text:|tab|text:|tab|bold:D.Fac|tab|text:100.00000%|"),
+                 qPrintable(typed));
+    }
+
     void continuousDiagramsWithTheMainWindowMaximised_data() {
         QTest::addColumn<bool>("word");
         QTest::newRow("Word") << true;
