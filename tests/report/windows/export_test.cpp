@@ -589,8 +589,12 @@ private slots:
         const QString pdf = convert(soffice, job.h.shell.opened[1], out);
         QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
 
-        QVERIFY(
-            pdf::text(pdf, 1).contains("CORVANE (Br\u00fccke S\u00fcd) by Jos\u00e9 M\u00fcller"));
+        // The title line and the descriptions of joints, members and loads, whole.
+        const QString first = pdf::text(pdf, 1);
+        for (const QString& text :
+             {"CORVANE (Br\u00fccke S\u00fcd) by Jos\u00e9 M\u00fcller", "Widerlager S\u00fcd",
+              "Feld 1, S\u00fcd", "Einzellast \u00abA\u00bb, Mitte"})
+            QVERIFY2(first.contains(text), qPrintable(text + " not in: " + first));
         // As the pages were looked at: the title and the input tables; the results table; the
         // values (two pages, the beam dimensions starting on the second); the dimensions' end
         // and the design results; their end and member 1's diagrams; members 2 and 3 and the
