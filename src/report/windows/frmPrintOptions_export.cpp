@@ -125,19 +125,6 @@ void continuousDiagrams(app::Forms& forms, const std::function<void()>& paste) {
     restore(shear);
 }
 
-// The exports leave the diagram windows open; the printing options come back on top of them,
-// so that the user's next click lands where it was aimed.
-class BackOnTop {
-public:
-    explicit BackOnTop(frmPrintOptions& w) : w_(w) {}
-    ~BackOnTop() { w_.Show(); }
-    BackOnTop(const BackOnTop&) = delete;
-    BackOnTop& operator=(const BackOnTop&) = delete;
-
-private:
-    frmPrintOptions& w_;
-};
-
 // Word Pro took a picture at its diagram window's size: for the single-member diagrams their
 // designed 4300 twips, narrow enough for six tabs to put the shear picture beside the moment
 // picture. In points.
@@ -236,7 +223,6 @@ void frmPrintOptions::ReadandOutput2(int& rowCount, int columnCount, const char*
 }
 
 void frmPrintOptions::cmdWord_Click() {
-    const BackOnTop backOnTop(*this);
     QString error;
     auto word = platform::startWordProcessor(session.services.shell, "word.application", &error);
     if (!word) {
@@ -309,6 +295,9 @@ void frmPrintOptions::cmdWord_Click() {
             break;
         }
     }
+    // The diagram windows stay open; the printing options come back on top of them, so that the
+    // user's next click (or the answer to a message) lands where it was aimed.
+    Show();
     if (!word->show(&error))
         showFailure(*this, error);
 }
@@ -387,7 +376,6 @@ void frmPrintOptions::LotusReadandOutput2(int& rowCount, int columnCount, const 
 }
 
 void frmPrintOptions::cmdLotus_Click() {
-    const BackOnTop backOnTop(*this);
     QString error;
     auto document =
         platform::startWordProcessor(session.services.shell, "wordpro.application", &error);
@@ -462,6 +450,7 @@ void frmPrintOptions::cmdLotus_Click() {
             break;
         }
     }
+    Show();
     if (!document->show(&error))
         showFailure(*this, error);
 }

@@ -43,8 +43,10 @@ const char* const JobFiles[] = {"Joint.txt", "Member.txt", "Point.txt",   "UDL.t
 // Writes down every call, the text typed with the formatting it was typed in.
 class RecordingDocument : public platform::Document {
 public:
-    RecordingDocument(QStringList& log, std::function<QString()> identify, bool showResult)
-        : log_(log), identify_(std::move(identify)), showResult_(showResult) {}
+    RecordingDocument(QStringList& log, std::function<QString()> identify, bool showResult,
+                      std::function<void()> showing)
+        : log_(log), identify_(std::move(identify)), showResult_(showResult),
+          showing_(std::move(showing)) {}
 
     void pageSetup(const platform::PageSetup& s) override {
         log_ << QString("page %1 %2x%3 %4/%5")
@@ -91,6 +93,7 @@ public:
     void endKey() override { log_ << "end"; }
     bool show(QString* error) override {
         log_ << "show";
+        showing_();
         if (!showResult_)
             *error = "No word processor could open the document.";
         return showResult_;
@@ -100,6 +103,7 @@ private:
     QStringList& log_;
     std::function<QString()> identify_;
     bool showResult_;
+    std::function<void()> showing_;
     QString font_;
     bool bold_ = false;
     bool underline_ = false;
@@ -113,6 +117,8 @@ struct Job {
     // pixels.
     QList<QSize> pasted;
     QList<int> areas;
+    // The active child when the document went to the word processor.
+    QMdiSubWindow* activeAtShow = nullptr;
 
     explicit Job(const char* set = "export/two_span") {
         for (const char* name : JobFiles)
@@ -136,7 +142,8 @@ struct Job {
                     return nullptr;
                 }
                 return std::make_unique<RecordingDocument>(
-                    log, [this] { return pictureOnClipboard(); }, shows);
+                    log, [this] { return pictureOnClipboard(); }, shows,
+                    [this] { activeAtShow = h.main().mdiArea()->activeSubWindow(); });
             });
     }
 
@@ -564,7 +571,9 @@ private slots:
                      qPrintable(QString("%1 in %2").arg(width).arg(job.areas[i])));
         }
         QVERIFY(!main.isMaximized());
-        // The printing options on top again, the active child.
+        // The printing options on top again, the active child, already when the document goes
+        // to the word processor (and a message may follow).
+        QCOMPARE(job.activeAtShow, job.options().frame());
         QCOMPARE(main.mdiArea()->activeSubWindow(), job.options().frame());
         QCOMPARE(main.mdiArea()->subWindowList(QMdiArea::StackingOrder).last(),
                  job.options().frame());
