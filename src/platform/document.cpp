@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <variant>
 #include <vector>
 
@@ -47,6 +48,7 @@ public:
     void typeText(const QString& text) override {
         if (text.isEmpty())
             return;
+        room_ = 0;
         RtfRun run = format_;
         run.text = text;
         if (RtfTable* t = table()) {
@@ -63,11 +65,21 @@ public:
     void typeParagraph() override {
         if (table())
             return;
+        // A picture stands over the text, as the word processors' frames do: the paragraph ends
+        // typed below it run down beside it first, and only those past its foot take room.
+        const int line = lineHeight();
+        const Para& p = current();
+        if (isEmpty(p) && room_ >= line) {
+            room_ -= line;
+            return;
+        }
+        room_ = std::max(0, pictureHeight(p) - line);
         blocks_.emplace_back(Para{});
     }
     void typeTab() override {
         RtfTable* t = table();
         if (!t) {
+            room_ = 0;
             current().cells.back().push_back(RtfTab{});
             return;
         }
@@ -87,6 +99,7 @@ public:
         const int last = int(blocks_.size()) - 1;
         if (table() || rows <= 0 || columns <= 0 || rows > last)
             return false;
+        room_ = 0;
         for (int i = last - rows; i < last; ++i)
             if (!std::holds_alternative<Para>(blocks_[i]))
                 return false;
@@ -122,6 +135,7 @@ public:
     bool createTable(int columns, int rows, const TableFormat& format) override {
         if (table() || rows <= 0 || columns <= 0)
             return false;
+        room_ = 0;
         RtfTable t;
         t.headingRows = format.headingRows;
         t.borders = format.borders;
@@ -144,12 +158,26 @@ public:
     }
     void leaveTable() override { tableIndex_ = -1; }
 
-    bool paste() override {
+    bool paste(double widthPoints) override {
         QImage image = clipboardPicture();
         if (image.isNull() || table())
             return false;
+        room_ = 0;
         Para& p = current();
-        p.cells.back().push_back(RtfPicture{image, 0});
+        auto& items = p.cells.back();
+        // Tabs typed after a picture count from the margin, as the picture stands over the text:
+        // the next one stands where they reach, at the default stops half an inch apart.
+        int tabs = 0;
+        while (tabs < int(items.size()) &&
+               std::holds_alternative<RtfTab>(items[items.size() - 1 - tabs]))
+            ++tabs;
+        int left = 0;
+        if (tabs > 0 && tabs < int(items.size()) &&
+            std::holds_alternative<RtfPicture>(items[items.size() - 1 - tabs])) {
+            items.resize(items.size() - tabs);
+            left = tabs * DefaultTabStop;
+        }
+        items.push_back(RtfPicture{image, left, widthPoints > 0 ? twips(widthPoints) : 0});
         pictures_.push_back(
             {int(blocks_.size()) - 1, int(p.cells.size()) - 1, int(p.cells.back().size()) - 1});
         selected_ = -1;
@@ -174,6 +202,7 @@ public:
     }
     void endKey() override {
         leaveTable();
+        room_ = 0;
         // Pictures float apart from the text: what is typed after them goes below them.
         for (const auto& cell : current().cells)
             for (const RtfItem& item : cell)
@@ -204,10 +233,10 @@ public:
         }
         const QString path = file.fileName();
         file.close();
-        if (!shell_.open(path)) {
-            QFile::remove(path);
-            return fail(QStringLiteral("No word processor could open the document."));
-        }
+        if (!shell_.open(path))
+            return fail(QStringLiteral("No word processor could open the document. It is kept "
+                                       "as %1 for you to open by hand.")
+                            .arg(QDir::toNativeSeparators(path)));
         return true;
     }
 
@@ -238,12 +267,25 @@ public:
 private:
     // The number Word gives the first picture pasted into a new document.
     static constexpr int FirstPicture = 2;
+    // Half an inch, in twips.
+    static constexpr int DefaultTabStop = 720;
 
     struct PictureAt {
         int block, cell, item;
     };
 
     Para& current() { return std::get<Para>(blocks_.back()); }
+    static bool isEmpty(const Para& p) { return p.cells.size() == 1 && p.cells.front().empty(); }
+    // A line of the typed size, with the usual leading of a fifth of it.
+    int lineHeight() const { return int(format_.size * 20 * 1.2 + 0.5); }
+    int pictureHeight(const Para& p) const {
+        int height = 0;
+        for (const auto& cell : p.cells)
+            for (const RtfItem& item : cell)
+                if (const auto* picture = std::get_if<RtfPicture>(&item))
+                    height = std::max(height, rtfShownSize(*picture, page_).height());
+        return height;
+    }
     RtfTable* table() {
         return tableIndex_ >= 0 ? &std::get<RtfTable>(blocks_[tableIndex_]) : nullptr;
     }
@@ -257,6 +299,9 @@ private:
     bool grown_ = false;
     std::vector<PictureAt> pictures_;
     int selected_ = -1;
+    // What is left of the height of the last paragraph's pictures beside which paragraph ends
+    // still run, in twips.
+    int room_ = 0;
 };
 
 DocumentFactory& factory() {

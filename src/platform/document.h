@@ -62,8 +62,9 @@ public:
     virtual void leaveTable() = 0;
 
     // The clipboard's picture at the insertion point; false when it holds none. Pictures are
-    // named "Picture 2", "Picture 3" ... in the order pasted.
-    virtual bool paste() = 0;
+    // named "Picture 2", "Picture 3" ... in the order pasted. A width in points shows the
+    // picture that wide, its shape kept; 0 shows it at its own size.
+    virtual bool paste(double widthPoints = 0) = 0;
     // Selects the named picture; false when the document has none of that name.
     virtual bool selectShape(const QString& name) = 0;
     // Moves the selected picture right, beside what stands before it.
@@ -73,7 +74,8 @@ public:
 
     // Hands the finished document to the word processor, which shows it unsaved. False, with
     // the reason in `error`, when it cannot be written or no word processor opens it; nothing
-    // half-written is opened then.
+    // half-written is opened then, and a document that no word processor opened stays in the
+    // temporary folder, the message naming it, for the user to open by hand.
     virtual bool show(QString* error) = 0;
 };
 

@@ -131,6 +131,27 @@ QByteArray rtfPictures(const QList<QImage>& pictures) {
     return out;
 }
 
+QSize rtfShownSize(const RtfPicture& picture, const RtfPage& page) {
+    int w = picture.image.width() * TwipsPerPixel;
+    int h = picture.image.height() * TwipsPerPixel;
+    if (picture.width > 0 && w > 0) {
+        h = int(double(h) * picture.width / w + 0.5);
+        w = picture.width;
+    }
+    const int textWidth = page.width - page.left - page.right;
+    if (textWidth > 0 && w > textWidth) {
+        h = int(double(h) * textWidth / w + 0.5);
+        w = textWidth;
+    }
+    // Two lines of 12 points.
+    const int textHeight = page.height - page.top - page.bottom - 2 * 240;
+    if (textHeight > 0 && h > textHeight) {
+        w = int(double(w) * textHeight / h + 0.5);
+        h = textHeight;
+    }
+    return {w, h};
+}
+
 namespace {
 
 class FontTable {
@@ -169,14 +190,11 @@ void appendRun(QByteArray& out, FontTable& fonts, const RtfRun& run) {
     out += '}';
 }
 
-// A picture wider than the text is shown at the text's width, its shape kept.
-QByteArray fittedPicture(const QImage& image, int textWidth) {
-    int w = image.width() * TwipsPerPixel;
-    int h = image.height() * TwipsPerPixel;
-    if (textWidth > 0 && w > textWidth) {
-        h = int(double(h) * textWidth / w + 0.5);
-        w = textWidth;
-    }
+QByteArray fittedPicture(const RtfPicture& picture, const RtfPage& page) {
+    const QImage& image = picture.image;
+    const QSize shown = rtfShownSize(picture, page);
+    const int w = shown.width();
+    const int h = shown.height();
     // A long export holds hundreds of charts: packing them lightly and without the alpha
     // channel a chart does not use keeps it quick.
     if (!image.hasAlphaChannel())
@@ -193,7 +211,7 @@ using PackedPictures = std::unordered_map<const RtfPicture*, QByteArray>;
 
 // Packing the charts is most of a long export's writing: they are packed side by side on
 // several threads (each its own image and buffer), in any order, and placed in document order.
-PackedPictures packPictures(const RtfComposed& document, int textWidth) {
+PackedPictures packPictures(const RtfComposed& document) {
     std::vector<const RtfPicture*> pictures;
     for (const RtfBlock& block : document.blocks)
         if (const auto* paragraph = std::get_if<RtfParagraph>(&block))
@@ -205,7 +223,7 @@ PackedPictures packPictures(const RtfComposed& document, int textWidth) {
     std::atomic<std::size_t> next{0};
     auto work = [&] {
         for (std::size_t i; (i = next++) < pictures.size();)
-            packed[i] = fittedPicture(pictures[i]->image, textWidth);
+            packed[i] = fittedPicture(*pictures[i], document.page);
     };
     const std::size_t helpers = std::min<std::size_t>(
         pictures.size() / 4, std::max(1u, std::thread::hardware_concurrency()) - 1);
@@ -303,7 +321,7 @@ QByteArray rtfComposed(const RtfComposed& document) {
     const int textWidth = page.width - page.left - page.right;
     FontTable fonts;
     fonts.index(QStringLiteral("Times New Roman"));
-    const PackedPictures packed = packPictures(document, textWidth);
+    const PackedPictures packed = packPictures(document);
     QByteArray body;
     for (const RtfBlock& block : document.blocks) {
         if (const auto* paragraph = std::get_if<RtfParagraph>(&block))

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include <variant>
@@ -52,9 +53,16 @@ struct RtfPicture {
     // The left edge's distance from the margin when the picture is placed beside another one
     // (a tab stop there), 0 for a picture in the run of the text.
     int left = 0;
+    // The width shown, its height in proportion; 0 for the picture's own size.
+    int width = 0;
 };
 
 struct RtfTab {};
+
+// The size in twips a picture is shown at on the page: its own size at 15 twips a pixel or its
+// given width, its shape kept, never wider than the text between the margins, and never taller
+// than the page's text less two lines, so that it and the paragraph mark after it fit one page.
+QSize rtfShownSize(const RtfPicture& picture, const RtfPage& page);
 
 using RtfItem = std::variant<RtfRun, RtfPicture, RtfTab>;
 

@@ -146,6 +146,15 @@ std::vector<PrintedPage> directPrint(const DirectPrintChoice& choice, const std:
     return pages;
 }
 
+namespace {
+// Characters, not bytes: every byte but a UTF-8 continuation byte starts one.
+int characters(std::string_view text) {
+    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+} // namespace
+
 SheetGrid sheetGrid(const std::vector<PrintedPage>& pages, Orientation orientation) {
     SheetGrid grid{orientation == Orientation::Portrait ? TextLinesFirstPage : StripRowsPerPage + 2,
                    10 + stripWidth(orientation)};
@@ -154,7 +163,7 @@ SheetGrid sheetGrid(const std::vector<PrintedPage>& pages, Orientation orientati
             continue;
         grid.lines = std::max(grid.lines, static_cast<int>(page.lines.size()));
         for (const std::string& line : page.lines)
-            grid.columns = std::max(grid.columns, static_cast<int>(line.size()));
+            grid.columns = std::max(grid.columns, characters(line));
     }
     return grid;
 }

@@ -10,6 +10,9 @@
 //
 // The joint, member and load sections follow one another on portrait pages; after them a
 // new page, then the results table in vertical strips on pages of the chosen orientation.
+//
+// All texts are UTF-8: the window decodes the single-byte working files, and the header's
+// date may hold characters they cannot.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -137,7 +137,28 @@ bool writeCvTmp(const std::filesystem::path& folder, int joints) {
 }
 
 std::vector<Row> tableRows(const std::filesystem::path& file, int columns) {
+    if (file.filename() == names::CVTmp)
+        return resultsRows(workfiles::readAll(file), columns);
     return workfiles::readRecords(file, columns);
+}
+
+std::vector<Row> resultsRows(std::string_view cvTmp, int columns) {
+    std::vector<Row> rows;
+    workfiles::FieldReader reader{std::string(cvTmp)};
+    while (!reader.linesAtEnd()) {
+        const std::string line = reader.line();
+        if (line.empty())
+            continue;
+        Row row;
+        std::size_t start = 0;
+        while (int(row.size()) < columns) {
+            const std::size_t comma = line.find(',', start);
+            row.push_back(start <= line.size() ? line.substr(start, comma - start) : "");
+            start = comma == std::string::npos ? line.size() + 1 : comma + 1;
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 std::vector<ValuesTable> valuesTables(const std::vector<workfiles::SpanBlock>& blocks) {

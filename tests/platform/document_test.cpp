@@ -203,14 +203,63 @@ private slots:
     }
 
     void pictureWiderThanTheTextIsFitted() {
+        // 15 twips a pixel. A portrait letter page has 9360 twips between its side margins and
+        // 12960 between the top and bottom ones, less two lines of 240 for the paragraph mark.
+        struct Case {
+            const char* name;
+            int width, height; // pixels
+            double shownWidth; // points, 0 for the picture's own size
+            int goalWidth, goalHeight;
+        } cases[] = {
+            {"its own size", 200, 100, 0, 3000, 1500},
+            {"the width asked for", 380, 200, 215, 4300, 2263},
+            {"wider than the text", 1200, 300, 0, 9360, 2340},
+            {"taller than the page's text", 300, 1200, 0, 3120, 12480},
+        };
+        for (const Case& c : cases) {
+            LocalShell shell;
+            auto d = platform::rtfDocument(shell);
+            QApplication::clipboard()->setImage(test::picture(c.width, c.height, Qt::green));
+            QVERIFY(d->paste(c.shownWidth));
+            auto pictures = test::rtfPicturesOf(platform::documentBytes(*d));
+            QCOMPARE(pictures.size(), 1);
+            QVERIFY2(pictures[0].picwgoal == c.goalWidth && pictures[0].pichgoal == c.goalHeight,
+                     qPrintable(QString("%1: %2 x %3")
+                                    .arg(c.name)
+                                    .arg(pictures[0].picwgoal)
+                                    .arg(pictures[0].pichgoal)));
+        }
+    }
+
+    // Word Pro's calls: a picture stands over the text like its frames, so the tabs after it
+    // count from the margin and the paragraph ends after it run down beside it.
+    void picturesStandOverTheText() {
         LocalShell shell;
         auto d = platform::rtfDocument(shell);
-        // 1200 pixels is 18000 twips; a portrait letter page has 9360 between its margins.
-        QApplication::clipboard()->setImage(test::picture(1200, 300, Qt::green));
-        QVERIFY(d->paste());
-        auto pictures = test::rtfPicturesOf(platform::documentBytes(*d));
-        QCOMPARE(pictures.size(), 1);
-        QCOMPARE(pictures[0].picwgoal, 9360);
+        platform::WordPro pro(*d);
+        d->fontSize(10);
+        // 300 x 150 pixels shown 215 points wide: 4300 x 2150 twips.
+        QApplication::clipboard()->setImage(test::picture(300, 150, Qt::red));
+        QVERIFY(d->paste(215));
+        pro.Type("[Esc][tab][tab][tab][tab][tab][tab]");
+        QApplication::clipboard()->setImage(test::picture(300, 150, Qt::blue));
+        QVERIFY(d->paste(215));
+        pro.Type("[Esc]");
+        for (int i = 0; i < 10; ++i)
+            pro.Type("[Enter]");
+        d->typeText("Member  2");
+        const QByteArray rtf = platform::documentBytes(*d);
+        // Six tabs of half an inch: the second picture 4320 twips from the margin, right of
+        // the first one's 4300.
+        const int second = rtf.indexOf("{\\pict", rtf.indexOf("{\\pict") + 1);
+        QVERIFY(rtf.contains("\\pard\\plain\\tx4320 "));
+        QCOMPARE(count(rtf, "\\tab "), 1);
+        QCOMPARE(rtf.lastIndexOf("\\tab ", second), second - 5);
+        // Ten lines of 10 points (240 twips) from the pictures' top: the first eight lie
+        // beside the 2150 twips of the pictures, the last two below them.
+        const int end = rtf.indexOf("\\par", second);
+        const QByteArray below = rtf.mid(end, rtf.indexOf("Member  2") - end);
+        QCOMPARE(count(below, "\\pard\\plain \\par"), 2);
     }
 
     void showWritesTheFileOrSaysWhy() {
@@ -226,11 +275,17 @@ private slots:
         file.close();
         QFile::remove(shell.opened[0]);
 
-        // No word processor: the message says so and no file is left behind.
+        // No word processor: the document stays, whole, where the message names it.
         shell.result = false;
         QVERIFY(!d->show(&error));
-        QCOMPARE(error, QString("No word processor could open the document."));
-        QVERIFY(!QFile::exists(shell.opened[1]));
+        QCOMPARE(error, QString("No word processor could open the document. It is kept as %1 "
+                                "for you to open by hand.")
+                            .arg(shell.opened[1]));
+        QFile kept(shell.opened[1]);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), platform::documentBytes(*d));
+        kept.close();
+        QFile::remove(shell.opened[1]);
 
         // A temporary folder that cannot be written to.
         qputenv("TMPDIR", "/nonexistent/corvane");

@@ -224,6 +224,13 @@ TEST(DirectPrintGrid, FixedCountsOrLongerLines) {
     files.joint = crlf({"1,Fixed,\"" + std::string(100, 'x') + "\""});
     pages = directPrint({true, false, false, false, Orientation::Portrait}, Header, files);
     EXPECT_EQ(sheetGrid(pages, Orientation::Portrait).columns, 1 + 5 + 5 + 5 + 100);
+    // The lines are UTF-8: 100 accented letters of two bytes each are 100 characters wide.
+    std::string accents;
+    for (int i = 0; i < 100; ++i)
+        accents += "\xc3\xa9";
+    files.joint = crlf({"1,Fixed,\"" + accents + "\""});
+    pages = directPrint({true, false, false, false, Orientation::Portrait}, Header, files);
+    EXPECT_EQ(sheetGrid(pages, Orientation::Portrait).columns, 1 + 5 + 5 + 5 + 100);
 }
 
 } // namespace

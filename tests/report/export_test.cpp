@@ -179,6 +179,41 @@ TEST(ExportValues, OneTablePerBlockAsTheFileHoldsIt) {
     EXPECT_TRUE(valuesTables({}).empty());
 }
 
+TEST(ExportRows, ResultsTableALineToARow) {
+    struct Case {
+        const char* name;
+        std::string cvTmp;
+        int columns;
+        std::vector<Row> expected;
+    };
+    const Case cases[] = {
+        // A joint added after the analysis: five joints ask for eight cells, the table of four
+        // joints has six, so every row ends in two empty cells.
+        {"rows ending in empty cells",
+         "JOINT,000000001,000000002,000000002,000000003,000000003,000000004,,\r\n"
+         "D.Fac,100.00000%,50.00000%,50.00000%,50.00000%,50.00000%,100.00000%,,\r\n",
+         9,
+         {{"JOINT", "000000001", "000000002", "000000002", "000000003", "000000003", "000000004",
+           "", ""},
+          {"D.Fac", "100.00000%", "50.00000%", "50.00000%", "50.00000%", "50.00000%", "100.00000%",
+           "", ""}}},
+        {"an empty cell between two others",
+         "Bal..,+1.00E+00,,-1.00E+00\r\n",
+         4,
+         {{"Bal..", "+1.00E+00", "", "-1.00E+00"}}},
+        {"a row shorter than the table", "Final,+1.00E+00\r\n", 3, {{"Final", "+1.00E+00", ""}}},
+        {"the last row without a line end",
+         "JOINT,000000001,000000002\r\nFinal,+0.00E+00,-1.00E+00",
+         3,
+         {{"JOINT", "000000001", "000000002"}, {"Final", "+0.00E+00", "-1.00E+00"}}},
+        {"an empty table", "", 5, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(resultsRows(c.cvTmp, c.columns), c.expected);
+    }
+}
+
 TEST(ExportRows, FieldsAsTheFieldRuleTakesThem) {
     const auto dir = std::filesystem::temp_directory_path() / "corvane-export-rows";
     std::filesystem::remove_all(dir);

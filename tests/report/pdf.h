@@ -1,6 +1,7 @@
 #pragma once
 // Reading what a print job wrote, with poppler's tools: page count and size, the text of a
 // page with its layout or word by word with positions, and a page as a picture.
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -69,6 +70,46 @@ inline QImage picture(const QString& path, int page, int dpi) {
     run("pdftoppm", {"-r", QString::number(dpi), "-f", QString::number(page), "-l",
                      QString::number(page), "-singlefile", "-png", path, base});
     return QImage(base + ".png");
+}
+
+// True when a page shows nothing at all: every pixel white, or nearly.
+inline bool blank(const QString& path, int page) {
+    const QImage image = picture(path, page, 20).convertToFormat(QImage::Format_Grayscale8);
+    for (int r = 0; r < image.height(); ++r) {
+        const uchar* p = image.constScanLine(r);
+        for (int c = 0; c < image.width(); ++c)
+            if (p[c] < 200)
+                return false;
+    }
+    return !image.isNull();
+}
+
+struct Image {
+    int page;
+    double left, top, width, height; // points from the page's top left corner
+};
+
+// Every picture of the document where it stands on its page, page by page, top to bottom.
+inline std::vector<Image> images(const QString& path) {
+    QTemporaryDir dir;
+    run("pdftohtml", {"-xml", "-q", "-zoom", "1", path, dir.filePath("out")});
+    QFile file(dir.filePath("out.xml"));
+    std::vector<Image> result;
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    const QString xml = QString::fromUtf8(file.readAll());
+    QRegularExpression re("<page number=\"(\\d+)\"|<image top=\"([\\d.]+)\" left=\"([\\d.]+)\" "
+                          "width=\"([\\d.]+)\" height=\"([\\d.]+)\"");
+    int page = 0;
+    for (auto it = re.globalMatch(xml); it.hasNext();) {
+        auto m = it.next();
+        if (!m.captured(1).isEmpty())
+            page = m.captured(1).toInt();
+        else
+            result.push_back({page, m.captured(3).toDouble(), m.captured(2).toDouble(),
+                              m.captured(4).toDouble(), m.captured(5).toDouble()});
+    }
+    return result;
 }
 
 // The share of pixels, 0 to 1, whose grey levels differ by more than `tolerance`; images of

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 namespace corvane::report {
@@ -153,8 +154,16 @@ void frmPrintOptions::Form_Load() {
 
 namespace {
 
-std::string toFile(const QString& text) {
-    return text.toLatin1().toStdString();
+// The direct print's lines are UTF-8: the header's long date may hold characters that no
+// single-byte working file can (a Greek or Russian month name).
+std::string utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+// A working file's single-byte text in the print's UTF-8.
+std::string fileText(const std::filesystem::path& file) {
+    const std::string bytes = workfiles::readAll(file);
+    return utf8(QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 // The fixed-pitch font at which a full sheet of the job fits the printable area inside the
@@ -185,10 +194,11 @@ QFont gridFont(platform::Printer& printer, const SheetGrid& grid) {
 void frmPrintOptions::cmdPrint_Click() {
     input::frmTitle& title = forms.frmTitle();
     const QDateTime now = QDateTime::currentDateTime();
+    // The program's locale is the system's: nothing sets another.
     const std::string header =
-        pageHeaderLine(toFile(title.txtProject->text()), toFile(title.txtDesigner->text()),
-                       toFile(QLocale::system().toString(now.date(), QLocale::LongFormat)),
-                       now.time().hour(), now.time().minute(), now.time().second());
+        pageHeaderLine(utf8(title.txtProject->text()), utf8(title.txtDesigner->text()),
+                       utf8(QLocale().toString(now.date(), QLocale::LongFormat)), now.time().hour(),
+                       now.time().minute(), now.time().second());
 
     DirectPrintChoice choice;
     choice.joint = chkJoint->isChecked();
@@ -197,11 +207,11 @@ void frmPrintOptions::cmdPrint_Click() {
     choice.cv = chkCV->isChecked();
     choice.strips = optLand->isChecked() ? Orientation::Landscape : Orientation::Portrait;
     DirectPrintFiles files;
-    files.joint = workfiles::readAll(session.file(names::Joint));
-    files.member = workfiles::readAll(session.file(names::Member));
-    files.point = workfiles::readAll(session.file(names::Point));
-    files.udl = workfiles::readAll(session.file(names::UDL));
-    files.cv = workfiles::readAll(session.file(names::CV));
+    files.joint = fileText(session.file(names::Joint));
+    files.member = fileText(session.file(names::Member));
+    files.point = fileText(session.file(names::Point));
+    files.udl = fileText(session.file(names::UDL));
+    files.cv = fileText(session.file(names::CV));
     const std::vector<PrintedPage> pages = directPrint(choice, header, files);
 
     std::unique_ptr<platform::Printer> printer = platform::openPrinter(session.services);
@@ -222,7 +232,7 @@ void frmPrintOptions::cmdPrint_Click() {
         printer->setCurrentY(DirectPrintTopMm);
         for (const std::string& line : page.lines) {
             printer->setCurrentX(DirectPrintLeftMm);
-            printer->Print(QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size())));
+            printer->Print(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
         }
     }
     printer->EndDoc();

@@ -4,6 +4,7 @@
 #include "report/windows/frmPrintOptions.h"
 
 #include "app/windows/forms.h"
+#include "app/windows/frmCorvane.h"
 #include "input/windows/frmTitle.h"
 #include "platform/chart.h"
 #include "platform/document.h"
@@ -17,8 +18,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMdiSubWindow>
+
+#include <functional>
 
 namespace corvane::report {
 
@@ -26,8 +31,16 @@ namespace names = workfiles::names;
 
 namespace {
 
+// Working-file text, single-byte as the files hold it.
 QString text(const std::string& s) {
     return QString::fromLatin1(s.data(), qsizetype(s.size()));
+}
+
+// The first title line from the title boxes. Their texts only pass through the join, so they
+// go as UTF-8 and come back whole.
+QString titleLine(const input::frmTitle& title) {
+    return QString::fromStdString(exportTitle(title.txtProject->text().toStdString(),
+                                              title.txtDesigner->text().toStdString()));
 }
 
 ExportBoxes boxesOf(const frmPrintOptions& w) {
@@ -67,8 +80,21 @@ void selectEveryMember(results::ContinuousDiagram& moment, results::ContinuousDi
     }
 }
 
-// The continuous charts are copied at the size of the whole child area, the main window
-// keeping its size on the screen.
+// The window manager maximises the main window in its own time, and the continuous charts are
+// copied at the size it gives: wait for the new size, a second at most. Only the window
+// manager's answer is taken in, no click or key of the user.
+void maximise(QWidget& main) {
+    if (main.isMaximized())
+        return;
+    const QSize before = main.size();
+    main.showMaximized();
+    QElapsedTimer waited;
+    waited.start();
+    while (main.size() == before && waited.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 50);
+}
+
+// A continuous chart is copied with its window maximised in the maximised main window.
 void copyMaximised(results::ContinuousDiagram& window, platform::Chart& chart) {
     QMdiSubWindow* frame = window.frame();
     if (frame)
@@ -80,6 +106,29 @@ void restore(results::ContinuousDiagram& window) {
     if (QMdiSubWindow* frame = window.frame())
         frame->showNormal();
 }
+
+// Section 9 of both exports, in their order: the main window maximised, every member selected
+// in both diagrams, each diagram maximised and its chart copied for `paste`, then the main
+// window and the two diagrams back to normal, in that order.
+void continuousDiagrams(app::Forms& forms, const std::function<void()>& paste) {
+    app::frmCorvane& main = forms.frmCorvane();
+    maximise(main);
+    auto& moment = forms.frmContinuousMD();
+    auto& shear = forms.frmContinuousS();
+    selectEveryMember(moment, shear);
+    copyMaximised(moment, *moment.GraphCMoment);
+    paste();
+    copyMaximised(shear, *shear.GraphCshear);
+    paste();
+    main.showNormal();
+    restore(moment);
+    restore(shear);
+}
+
+// Word Pro took a picture at its diagram window's size: for the single-member diagrams their
+// designed 4300 twips, narrow enough for six tabs to put the shear picture beside the moment
+// picture. In points.
+constexpr double WordProDiagramWidth = 4300.0 / 20;
 
 void showFailure(frmPrintOptions& w, const QString& message) {
     w.session.services.messages.show(&w, message, platform::vbExclamation, "Corvane");
@@ -182,9 +231,7 @@ void frmPrintOptions::cmdWord_Click() {
     }
     Landscape(*word);
     input::frmTitle& title = forms.frmTitle();
-    WriteTitle(text(exportTitle(title.txtProject->text().toStdString(),
-                                title.txtDesigner->text().toStdString())),
-               *word);
+    WriteTitle(titleLine(title), *word);
     WriteTitle(title.txtBeamName->text(), *word);
 
     int rowCount = 0;
@@ -239,23 +286,18 @@ void frmPrintOptions::cmdWord_Click() {
             }
             break;
         }
-        case SectionKind::Continuous: {
+        case SectionKind::Continuous:
             WriteTitle(text(section.titles.front()), *word);
-            auto& moment = forms.frmContinuousMD();
-            auto& shear = forms.frmContinuousS();
-            selectEveryMember(moment, shear);
-            copyMaximised(moment, *moment.GraphCMoment);
-            word->paste();
-            word->typeParagraph();
-            copyMaximised(shear, *shear.GraphCshear);
-            word->paste();
-            word->typeParagraph();
-            restore(moment);
-            restore(shear);
+            continuousDiagrams(forms, [&] {
+                word->paste();
+                word->typeParagraph();
+            });
             break;
         }
-        }
     }
+    // The diagram windows stay open; the printing options come back on top of them, so that the
+    // user's next click (or the answer to a message) lands where it was aimed.
+    Show();
     if (!word->show(&error))
         showFailure(*this, error);
 }
@@ -349,9 +391,7 @@ void frmPrintOptions::cmdLotus_Click() {
     document->pageSetup(landscape);
     document->fontSize(10);
     input::frmTitle& title = forms.frmTitle();
-    LotusWriteTitle(text(exportTitle(title.txtProject->text().toStdString(),
-                                     title.txtDesigner->text().toStdString())),
-                    pro);
+    LotusWriteTitle(titleLine(title), pro);
     LotusWriteTitle(title.txtBeamName->text(), pro);
 
     int rowCount = 0;
@@ -385,41 +425,32 @@ void frmPrintOptions::cmdLotus_Click() {
                 LotusTableTitleWrite(text(memberHeading(i + 1)), pro);
                 chooseMember(moment, i);
                 moment.GraphMoment1->DrawMode(platform::Chart::CopyToClipboard);
-                document->paste();
+                document->paste(WordProDiagramWidth);
                 pro.Type("[Esc]");
                 // Six tabs: the insertion point to the right of the first picture.
                 for (int t = 0; t < 6; ++t)
                     pro.Type("[tab]");
                 chooseMember(shear, i);
                 shear.GraphShear1->DrawMode(platform::Chart::CopyToClipboard);
-                document->paste();
+                document->paste(WordProDiagramWidth);
                 pro.Type("[Esc]");
                 for (int e = 0; e < 10; ++e)
                     pro.Type("[Enter]");
             }
             break;
         }
-        case SectionKind::Continuous: {
+        case SectionKind::Continuous:
             LotusWriteTitle(text(section.titles.front()), pro);
-            auto& moment = forms.frmContinuousMD();
-            auto& shear = forms.frmContinuousS();
-            selectEveryMember(moment, shear);
-            copyMaximised(moment, *moment.GraphCMoment);
-            document->paste();
-            pro.Type("[Esc]");
-            for (int e = 0; e < 25; ++e)
-                pro.Type("[Enter]");
-            copyMaximised(shear, *shear.GraphCshear);
-            document->paste();
-            pro.Type("[Esc]");
-            for (int e = 0; e < 25; ++e)
-                pro.Type("[Enter]");
-            restore(moment);
-            restore(shear);
+            continuousDiagrams(forms, [&] {
+                document->paste();
+                pro.Type("[Esc]");
+                for (int e = 0; e < 25; ++e)
+                    pro.Type("[Enter]");
+            });
             break;
         }
-        }
     }
+    Show();
     if (!document->show(&error))
         showFailure(*this, error);
 }

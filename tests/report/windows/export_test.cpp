@@ -1,10 +1,13 @@
 // The two exports of the printing options, driven through their buttons: what they ask of the
 // word processor (a recording one), and once each the real document as LibreOffice prints it.
 // The diagram pictures travel through the clipboard.
+#include "app/windows/frmCorvane.h"
 #include "input/windows/frmTitle.h"
 #include "platform/chart.h"
 #include "platform/document.h"
 #include "platform/textbox.h"
+#include "platform/twips.h"
+#include "report/pdf.h"
 #include "report/windows/frmPrintOptions.h"
 #include "results/windows/frmContinuousMD.h"
 #include "results/windows/frmContinuousS.h"
@@ -18,6 +21,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -28,6 +33,7 @@
 #include <functional>
 
 using namespace corvane;
+namespace pdf = corvane::test::pdf;
 
 namespace {
 
@@ -37,8 +43,10 @@ const char* const JobFiles[] = {"Joint.txt", "Member.txt", "Point.txt",   "UDL.t
 // Writes down every call, the text typed with the formatting it was typed in.
 class RecordingDocument : public platform::Document {
 public:
-    RecordingDocument(QStringList& log, std::function<QString()> identify, bool showResult)
-        : log_(log), identify_(std::move(identify)), showResult_(showResult) {}
+    RecordingDocument(QStringList& log, std::function<QString()> identify, bool showResult,
+                      std::function<void()> showing)
+        : log_(log), identify_(std::move(identify)), showResult_(showResult),
+          showing_(std::move(showing)) {}
 
     void pageSetup(const platform::PageSetup& s) override {
         log_ << QString("page %1 %2x%3 %4/%5")
@@ -71,8 +79,10 @@ public:
     }
     void undo() override { log_ << "undo"; }
     void leaveTable() override { log_ << "leave"; }
-    bool paste() override {
+    bool paste(double widthPoints) override {
         log_ << "paste:" + identify_();
+        if (widthPoints > 0)
+            log_ << QString("width %1").arg(widthPoints);
         return true;
     }
     bool selectShape(const QString& name) override {
@@ -83,6 +93,7 @@ public:
     void endKey() override { log_ << "end"; }
     bool show(QString* error) override {
         log_ << "show";
+        showing_();
         if (!showResult_)
             *error = "No word processor could open the document.";
         return showResult_;
@@ -92,6 +103,7 @@ private:
     QStringList& log_;
     std::function<QString()> identify_;
     bool showResult_;
+    std::function<void()> showing_;
     QString font_;
     bool bold_ = false;
     bool underline_ = false;
@@ -101,6 +113,12 @@ struct Job {
     test::Harness h;
     QStringList log;
     QStringList programs;
+    // The size of each picture pasted and the width of the main window's client area then, in
+    // pixels.
+    QList<QSize> pasted;
+    QList<int> areas;
+    // The active child when the document went to the word processor.
+    QMdiSubWindow* activeAtShow = nullptr;
 
     explicit Job(const char* set = "export/two_span") {
         for (const char* name : JobFiles)
@@ -124,7 +142,8 @@ struct Job {
                     return nullptr;
                 }
                 return std::make_unique<RecordingDocument>(
-                    log, [this] { return pictureOnClipboard(); }, shows);
+                    log, [this] { return pictureOnClipboard(); }, shows,
+                    [this] { activeAtShow = h.main().mdiArea()->activeSubWindow(); });
             });
     }
 
@@ -136,6 +155,8 @@ struct Job {
     // Which chart the clipboard's picture was copied from, and the member it shows.
     QString pictureOnClipboard() {
         const QImage image = QApplication::clipboard()->image();
+        pasted << image.size();
+        areas << h.main().mdiArea()->viewport()->width();
         auto* m1 = h.forms->loadedOrNull<results::frmMoment1>();
         auto* s1 = h.forms->loadedOrNull<results::frmShear1>();
         auto* cm = h.forms->loadedOrNull<results::frmContinuousMD>();
@@ -177,6 +198,45 @@ const QStringList TitlesWithoutResults = {"CORVANE (Bridge) by Ann",
 const QStringList Pictures = {"moment 1", "shear 1",           "moment 2",
                               "shear 2",  "continuous moment", "continuous shear"};
 
+// Writes into the job's log when the main window or a continuous diagram is maximised or
+// brought back to normal.
+class WindowStates : public QObject {
+public:
+    explicit WindowStates(QStringList& log) : log_(log) { qApp->installEventFilter(this); }
+    ~WindowStates() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowStateChange)
+            return false;
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window)
+            return false;
+        QString name = window->objectName();
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(window))
+            name = frame->widget() ? frame->widget()->objectName() : QString();
+        else if (!window->isWindow())
+            return false;
+        // Activation changes the state too: only the maximised flag counts.
+        const bool was =
+            static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized;
+        if (was == window->isMaximized())
+            return false;
+        if (name != "frmCorvane" && name != "frmContinuousMD" && name != "frmContinuousS")
+            return false;
+        // A frame tells of its change more than once.
+        const QString line = "state " + name + (window->isMaximized() ? " maximised" : " normal");
+        if (last_.value(name) != line)
+            log_ << line;
+        last_[name] = line;
+        return false;
+    }
+
+private:
+    QStringList& log_;
+    QHash<QString, QString> last_;
+};
+
 // Runs a program and gives its standard output; empty when it failed.
 QString run(const QString& program, const QStringList& args) {
     QProcess p;
@@ -184,6 +244,17 @@ QString run(const QString& program, const QStringList& args) {
     if (!p.waitForFinished(180000) || p.exitCode() != 0)
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The document converted to PDF by LibreOffice, in `out`, with a profile of its own.
+QString convert(const QString& soffice, const QString& rtf, const QTemporaryDir& out) {
+    const QString profile = "-env:UserInstallation=file://" + out.path() + "/profile";
+    run(soffice, {profile, "--headless", "--convert-to", "pdf", "--outdir", out.path(), rtf});
+    const QString pdf = out.path() + "/" + QFileInfo(rtf).completeBaseName() + ".pdf";
+    if (!qEnvironmentVariableIsEmpty("CORVANE_SHOTS"))
+        QFile::copy(pdf, qEnvironmentVariable("CORVANE_SHOTS") + "/" + QFileInfo(pdf).fileName());
+    QFile::remove(rtf);
+    return pdf;
 }
 
 } // namespace
@@ -204,6 +275,8 @@ private slots:
                                                   "14x3 h2", "4x10 h1", "3x14 h1"}));
         QCOMPARE(job.only("paste:"), Pictures);
         QCOMPARE(job.only("select:"), QStringList({"Picture 3", "Picture 5"}));
+        // Word takes every picture at its own size.
+        QVERIFY(job.only("width ").isEmpty());
         QCOMPARE(job.only("left ").size(), 60);
         QVERIFY(job.only("left ").filter(QRegularExpression("^7.2$")).size() == 60);
         QVERIFY(job.only("bold:").contains("Member  1"));
@@ -286,8 +359,11 @@ private slots:
                  qPrintable(typed));
         QVERIFY(typed.contains("create 12x3|bold:Span 1|tab|tab|tab|bold:x|tab|bold:M|tab|bold:S|"
                                "tab|bold:0.00E+00|tab|text:0.00E+00|tab|text:-1.13E+01|tab"));
-        // Six tabs put the shear picture beside the moment picture.
-        QVERIFY(typed.contains("paste:moment 1|tab|tab|tab|tab|tab|tab|paste:shear 1"));
+        // Both pictures as wide as Word Pro's diagram windows were, 4300 twips; six tabs put
+        // the shear picture beside the moment picture. The continuous ones at their own size.
+        QVERIFY(typed.contains(
+            "paste:moment 1|width 215|tab|tab|tab|tab|tab|tab|paste:shear 1|width 215|"));
+        QCOMPARE(job.only("width "), QStringList(4, "215"));
     }
 
     void wordProTypesTheUsersTextsAsTheyStand() {
@@ -387,18 +463,178 @@ private slots:
                 QVERIFY(!job.log.contains("show"));
             }
         }
-        {
-            // No word processor on the desktop: the real document is not left behind.
+        for (const bool word : {true, false}) {
+            // No word processor on the desktop: the message names the document, which is
+            // there to be opened by hand.
             Job job;
             job.h.shell.result = false;
             job.setAll(false);
-            job.options().cmdWord->click();
-            QCOMPARE(job.h.messages.texts(),
-                     QStringList{"No word processor could open the document."});
+            (word ? job.options().cmdWord : job.options().cmdLotus)->click();
+            const QStringList texts = job.h.messages.texts();
+            QCOMPARE(texts.size(), 1);
+            const QRegularExpressionMatch named =
+                QRegularExpression("^No word processor could open the document\\. It is kept as "
+                                   "(/.+\\.rtf) for you to open by hand\\.$")
+                    .match(texts[0]);
+            QVERIFY2(named.hasMatch(), qPrintable(texts[0]));
             // The help page the program opens on start, then the document.
             QCOMPARE(job.h.shell.opened.size(), 2);
-            QVERIFY(job.h.shell.opened[1].endsWith(".rtf"));
-            QVERIFY(!QFile::exists(job.h.shell.opened[1]));
+            QCOMPARE(named.captured(1), job.h.shell.opened[1]);
+            QFile kept(named.captured(1));
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QVERIFY(kept.readAll().contains("CORVANE (Bridge) by Ann"));
+            kept.close();
+            QFile::remove(named.captured(1));
+        }
+    }
+
+    void resultsTableAfterAJointWasAdded() {
+        // The three-span beam analysed, then a fifth joint added in the joint window: the
+        // rows of CV.txt hold six cells, the five joints ask for eight.
+        Job job("export/three_span");
+        job.h.write("Joint.txt", test::Harness::fixture("export/joint_added/Joint.txt"));
+        job.setAll(false);
+        job.options().chkCV->setChecked(true);
+        QStringList labels;
+        for (const QString& row :
+             QString::fromLatin1(test::Harness::fixture("export/three_span/CV.txt")).split("\r\n"))
+            labels << row.left(5);
+        QCOMPARE(labels.size(), 29);
+        const QString joints = "000000001|sep|text:000000002|sep|text:000000002|sep|"
+                               "text:000000003|sep|text:000000003|sep|text:000000004";
+
+        job.record();
+        job.options().cmdWord->click();
+        // One row per row of CV.txt, each its label and eight cells, the last two empty.
+        QCOMPARE(job.only("table "), QStringList{"29x9 h0"});
+        QCOMPARE(job.only("bold:"), labels);
+        QCOMPARE(job.only("sep").size(), 29 * 8);
+        QString typed = job.log.join('|');
+        QVERIFY2(typed.contains("bold:JOINT|sep|text:" + joints +
+                                "|sep|text:|sep|text:|par|bold:D.Fac|sep|"
+                                "text:100.00000%|"),
+                 qPrintable(typed));
+
+        job.log.clear();
+        job.options().cmdLotus->click();
+        QCOMPARE(job.only("create "), QStringList{"29x9"});
+        QCOMPARE(job.only("bold:"), labels);
+        QCOMPARE(job.only("tab").size(), 29 * 9);
+        typed = job.log.join('|');
+        QVERIFY2(typed.contains("bold:JOINT|tab|text:" + QString(joints).replace("sep", "tab") +
+                                "|tab|text:|tab|text:|tab|bold:D.Fac|tab|text:100.00000%|"),
+                 qPrintable(typed));
+    }
+
+    void continuousDiagramsWithTheMainWindowMaximised_data() {
+        QTest::addColumn<bool>("word");
+        QTest::newRow("Word") << true;
+        QTest::newRow("Word Pro") << false;
+    }
+    void continuousDiagramsWithTheMainWindowMaximised() {
+        QFETCH(bool, word);
+        Job job;
+        job.setAll(false);
+        job.options().chkCBMS->setChecked(true);
+        app::frmCorvane& main = job.h.main();
+        QVERIFY(!main.isMaximized());
+        const int normalWidth = main.width();
+        job.record();
+        const WindowStates states(job.log);
+        (word ? job.options().cmdWord : job.options().cmdLotus)->click();
+
+        // The main window maximised before anything else, each diagram maximised for its copy,
+        // then the three back to normal, the main window first. The client area holds one
+        // maximised child at a time: maximising the shear diagram brings back the moment one.
+        QStringList order;
+        for (const QString& line : job.log)
+            if (line.startsWith("state ") || line.startsWith("paste:"))
+                order << line;
+        const QStringList expected = {
+            "state frmCorvane maximised",   "state frmContinuousMD maximised",
+            "paste:continuous moment",      "state frmContinuousS maximised",
+            "state frmContinuousMD normal", "paste:continuous shear",
+            "state frmCorvane normal",      "state frmContinuousS normal"};
+        QCOMPARE(order.join('\n'), expected.join('\n'));
+        QVERIFY(job.log.indexOf("title:Continuous Bending Moment & Shear Force Diagrams") <
+                job.log.indexOf("state frmCorvane maximised"));
+        // Each chart as wide as the maximised main window's client area leaves it beside its
+        // member list (1000 twips), wider than the main window of normal size could hold.
+        QCOMPARE(job.pasted.size(), 2);
+        QCOMPARE(job.areas.size(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const int width = job.pasted[i].width();
+            QVERIFY2(width > normalWidth, qPrintable(QString::number(width)));
+            // A few pixels go to the frame's edges.
+            QVERIFY2(width >= job.areas[i] - platform::px(1000) - 8 &&
+                         width <= job.areas[i] - platform::px(1000),
+                     qPrintable(QString("%1 in %2").arg(width).arg(job.areas[i])));
+        }
+        QVERIFY(!main.isMaximized());
+        // The printing options on top again, the active child, already when the document goes
+        // to the word processor (and a message may follow).
+        QCOMPARE(job.activeAtShow, job.options().frame());
+        QCOMPARE(main.mdiArea()->activeSubWindow(), job.options().frame());
+        QCOMPARE(main.mdiArea()->subWindowList(QMdiArea::StackingOrder).last(),
+                 job.options().frame());
+    }
+
+    void wordProDiagramsSideBySideWithNoBlankPage() {
+        const QString soffice = QStandardPaths::findExecutable("soffice");
+        if (soffice.isEmpty() || QStandardPaths::findExecutable("pdftohtml").isEmpty())
+            QSKIP("LibreOffice or poppler-utils is not installed");
+        // Three members, a point load on the second, accented names; every box but the values
+        // of the defaults, and the results table.
+        Job job("export/three_span");
+        input::frmTitle& title = job.h.forms->frmTitle();
+        title.txtProject->setText("Br\u00fccke S\u00fcd");
+        title.txtDesigner->setText("Jos\u00e9 M\u00fcller");
+        title.txtBeamName->setText("Tr\u00e4ger \u00abB1\u00bb, Achse 3");
+        job.options().chkCV->setChecked(true);
+        job.options().cmdLotus->click();
+        QVERIFY(job.h.messages.shown.empty());
+        QCOMPARE(job.h.shell.opened.size(), 2);
+        QTemporaryDir out;
+        const QString pdf = convert(soffice, job.h.shell.opened[1], out);
+        QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
+
+        // The title line and the descriptions of joints, members and loads, whole.
+        const QString first = pdf::text(pdf, 1);
+        for (const QString& text :
+             {"CORVANE (Br\u00fccke S\u00fcd) by Jos\u00e9 M\u00fcller", "Widerlager S\u00fcd",
+              "Feld 1, S\u00fcd", "Einzellast \u00abA\u00bb, Mitte"})
+            QVERIFY2(first.contains(text), qPrintable(text + " not in: " + first));
+        // As the pages were looked at: the title and the input tables; the results table; the
+        // values (two pages, the beam dimensions starting on the second); the dimensions' end
+        // and the design results; their end and member 1's diagrams; members 2 and 3 and the
+        // continuous title; each continuous diagram on a page of its own.
+        const int pages = pdf::pages(pdf);
+        QCOMPARE(pages, 9);
+        for (int page = 1; page <= pages; ++page)
+            QVERIFY2(!pdf::blank(pdf, page), qPrintable(QString("page %1 is blank").arg(page)));
+
+        // The six single-member pictures, in pairs on one line: 4300 twips (215 points) wide,
+        // the shear picture to the right of the moment picture, both inside the margins of
+        // the landscape page (72 points each side of 792).
+        const std::vector<pdf::Image> images = pdf::images(pdf);
+        QCOMPARE(images.size(), std::size_t(8));
+        for (std::size_t i = 0; i < 6; i += 2) {
+            const pdf::Image& moment = images[i];
+            const pdf::Image& shear = images[i + 1];
+            const QString where = QString("member %1: %2+%3, %4+%5 on page %6")
+                                      .arg(i / 2 + 1)
+                                      .arg(moment.left)
+                                      .arg(moment.width)
+                                      .arg(shear.left)
+                                      .arg(shear.width)
+                                      .arg(moment.page);
+            QCOMPARE(shear.page, moment.page);
+            QVERIFY2(std::abs(shear.top - moment.top) < 1, qPrintable(where));
+            QVERIFY2(std::abs(moment.width - 215) < 1 && std::abs(shear.width - 215) < 1,
+                     qPrintable(where));
+            QVERIFY2(moment.left >= 72 - 1 && shear.left >= moment.left + moment.width,
+                     qPrintable(where));
+            QVERIFY2(shear.left + shear.width <= 792 - 72 + 1, qPrintable(where));
         }
     }
 
