@@ -2,6 +2,7 @@
 // Shared between the analysis steps; not for the windows.
 #include "analysis/analysis.h"
 
+#include "workfiles/fastnumbers.h"
 #include "workfiles/fields.h"
 
 #include <cmath>
@@ -62,25 +63,25 @@ void contributionsAt(const Loads& loads, int i, const MemberContext& c, double x
 // One line of an evaluation file: x, M and S in list form, full precision.
 void appendEvaluationLine(std::string& out, double x, double M, double S);
 
-// A value after its trip through a fifteen-digit text of an evaluation file.
-double through15(double value);
-// A value after its trip through "0.00E+00".
-double through3(double value);
+// The number forms of the long files, shared with the design's results.
+using workfiles::fast::appendBlankSigned;
+using workfiles::fast::appendFormatE;
+using workfiles::fast::appendFormatSignedE;
+using workfiles::fast::appendListForm;
+using workfiles::fast::appendNine;
+using workfiles::fast::appendPattern;
+using workfiles::fast::appendRounded;
+using workfiles::fast::Fifteen;
+using workfiles::fast::fifteenText;
+using workfiles::fast::formatE;
+using workfiles::fast::readNumber;
+using workfiles::fast::through15;
+using workfiles::fast::through3;
+
 // The combined M or S of a single-point evaluation: the two contributions as the evaluation
 // files hold them, added, in "0.00E+00".
 std::string combinedText(double udl, double point);
-// The value of a text in the "0.00E+00" pattern.
-double readPattern(const std::string& text);
 
-// The blank-signed text of a value (at most 15 significant digits) and the value it reads
-// back as.
-struct Fifteen {
-    char text[32];
-    int length = 0;
-    double value = 0;
-    std::string_view view() const { return {text, static_cast<std::size_t>(length)}; }
-};
-Fifteen fifteenText(double value);
 // Remembers the last text: shears stay constant between point loads.
 class FifteenMemo {
 public:
@@ -98,12 +99,6 @@ private:
     double last_ = 0;
     bool has_ = false;
 };
-// The rounded form: three significant figures, blank-signed.
-void appendRounded(std::string& out, double value);
-// The "0.00E+00" pattern of the value a blank-signed text reads as.
-void appendPattern(std::string& out, std::string_view text);
-// A field's number as the tolerant conversion reads it.
-double readNumber(std::string_view field);
 
 // The file's bytes; empty when it is missing.
 std::string readFile(const std::filesystem::path& path);
@@ -173,14 +168,5 @@ private:
 std::optional<std::string> writeWhole(const std::filesystem::path& path, std::string_view text);
 // Closes the file; the message that stops the run when a write failed.
 std::optional<std::string> closeChecked(OutFile& file, const std::filesystem::path& path);
-
-// Number texts appended to a buffer, identical to the forms of workfiles/numbers.h.
-void appendBlankSigned(std::string& out, double value);
-void appendListForm(std::string& out, double value);
-void appendFormatE(std::string& out, double value);
-void appendFormatSignedE(std::string& out, double value);
-std::string formatE(double value);
-// The "000000000" pattern of a whole number from 0 on.
-void appendNine(std::string& out, int value);
 
 } // namespace corvane::analysis::detail

@@ -45,8 +45,8 @@ public:
         detail::contributionsAt(loads_, i_, c_, x, e.u, e.p);
         e.Mtext = detail::combinedText(e.u.M, e.p.M);
         e.Stext = detail::combinedText(e.u.S, e.p.S);
-        e.M = detail::readPattern(e.Mtext);
-        e.S = detail::readPattern(e.Stext);
+        e.M = detail::readNumber(e.Mtext);
+        e.S = detail::readNumber(e.Stext);
         last = e;
         evaluated = true;
         return e;

@@ -1,6 +1,6 @@
 #include "design/design.h"
 
-#include "design/textforms.h"
+#include "workfiles/fastnumbers.h"
 
 #include <cmath>
 
@@ -147,13 +147,13 @@ bool ProvideReinforcement(Section& sec, const Settings& settings) {
         return false;
     std::string& text = sec.BarText;
     text.clear();
-    detail::appendCount(text, bottom.n);
+    workfiles::fast::appendCount(text, bottom.n);
     text += G;
-    detail::appendCount(text, bottom.dia);
+    workfiles::fast::appendCount(text, bottom.dia);
     text += " &  ";
-    detail::appendCount(text, top.n);
+    workfiles::fast::appendCount(text, top.n);
     text += G;
-    detail::appendCount(text, top.dia);
+    workfiles::fast::appendCount(text, top.dia);
     sec.AsProvBot = bottom.n * Pi * bottom.dia * bottom.dia / 4;
     sec.AsProvTop = top.n * Pi * top.dia * top.dia / 4;
     return true;

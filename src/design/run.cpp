@@ -1,7 +1,7 @@
 #include "design/design.h"
 
 #include "design/beamdim.h"
-#include "design/textforms.h"
+#include "workfiles/fastnumbers.h"
 #include "workfiles/files.h"
 #include "workfiles/names.h"
 #include "workfiles/numbers.h"
@@ -51,7 +51,7 @@ bool writtenValuesFinite(const Section& sec) {
 
 // A record's member or section number, when it converts to a whole number the run can ask for.
 bool wholeNumber(std::string_view text, long long& n) {
-    const double v = detail::quickVal(text);
+    const double v = wf::fast::readNumber(text);
     if (!(v >= 1 && v < 2147483648.0) || v != std::floor(v))
         return false;
     n = static_cast<long long>(v);
@@ -126,7 +126,7 @@ bool designSection(Section& sec, const Settings& settings, EndCondition end) {
 
 namespace {
 template <class Line> void appendResult(Line& line, const Section& sec) {
-    using namespace detail;
+    using namespace wf::fast;
     appendCount(line, sec.m);
     line += ',';
     appendRounded(line, sec.x);
@@ -176,7 +176,7 @@ DesignInputs readDesignInputs(const std::filesystem::path& folder) {
     const std::string text = wf::readAll(folder / wf::names::BeamDim);
     std::vector<std::string_view> views;
     std::vector<wf::Record> quoted;
-    if (!detail::fieldViews(text, 10, SIZE_MAX, views)) {
+    if (!wf::fieldViews(text, 10, SIZE_MAX, views)) {
         quoted = wf::readRecords(text, 10);
         for (const wf::Record& r : quoted)
             views.insert(views.end(), r.begin(), r.end());
@@ -191,7 +191,7 @@ DesignInputs readDesignInputs(const std::filesystem::path& folder) {
         d.s = static_cast<int>(s);
         double* values[8] = {&d.b, &d.h, &d.d, &d.fcu, &d.fy, &d.E, &d.fyv, &d.L};
         for (int f = 0; f < 8; ++f)
-            *values[f] = detail::quickVal(views[i + 2 + f]);
+            *values[f] = wf::fast::readNumber(views[i + 2 + f]);
         in.dimensions.push_back(d);
     }
     stations.wait();
@@ -284,8 +284,8 @@ void designMembers(const Lookup& look, const Settings& settings, int firstMember
             else if (designSection(sec, settings, end))
                 out.shearFailed = true;
             if (sec.BarText.size() + sec.LinkText.size() + sec.Note.size() <=
-                detail::LineBuffer::TextRoom) {
-                detail::LineBuffer line;
+                wf::fast::LineBuffer::TextRoom) {
+                wf::fast::LineBuffer line;
                 appendResult(line, sec);
                 line += wf::CRLF;
                 out.text += line.view();
@@ -358,7 +358,7 @@ ResultTable readResultTable(const std::filesystem::path& folder, int members, in
         return table;
     auto text = std::make_shared<std::string>(wf::readAll(folder / wf::names::DResult));
     table.text = text;
-    if (detail::fieldViews(*text, 14, static_cast<std::size_t>(wanted), table.fields))
+    if (wf::fieldViews(*text, 14, static_cast<std::size_t>(wanted), table.fields))
         return table;
     wf::FieldReader reader{*text};
     auto quoted = std::make_shared<std::deque<std::string>>();

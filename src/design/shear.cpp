@@ -1,6 +1,6 @@
 #include "design/design.h"
 
-#include "design/textforms.h"
+#include "workfiles/fastnumbers.h"
 
 #include <cmath>
 #include <limits>
@@ -104,7 +104,7 @@ bool chooseLinks(Section& sec) {
         if (std::fabs(p - req) > 1e-13 * std::fabs(req))
             return p > req;
         if (printed < 0)
-            printed = detail::fifteenDigits(req);
+            printed = workfiles::fast::through15(req);
         return p > printed;
     };
     // More links at one position always give more than fewer ones, and the most a count gives
@@ -132,11 +132,11 @@ bool chooseLinks(Section& sec) {
         const char G = sec.fyv <= 250 ? 'R' : 'Y';
         std::string& text = sec.LinkText;
         text.clear();
-        detail::appendCount(text, k);
+        workfiles::fast::appendCount(text, k);
         text += G;
-        detail::appendCount(text, dia);
+        workfiles::fast::appendCount(text, dia);
         text += '-';
-        detail::appendCount(text, s);
+        workfiles::fast::appendCount(text, s);
         return true;
     }
     return false;

@@ -38,4 +38,11 @@ std::vector<Record> readRecords(std::string text, int fields);
 // The same from a file; a missing file holds no records.
 std::vector<Record> readRecords(const std::filesystem::path& file, int fields);
 
+// The records of a working file's text as readRecords takes them, `fields` views each (a record
+// cut short at the end gets empty views), at most maxRecords of them, for the readers of the
+// long files. False, with nothing taken, when the text holds a double quote: quoted fields are
+// left to readRecords.
+bool fieldViews(std::string_view text, int fields, std::size_t maxRecords,
+                std::vector<std::string_view>& out);
+
 } // namespace corvane::workfiles

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -63,6 +64,37 @@ TEST(FieldReader, LinesAndMixedReading) {
     EXPECT_TRUE(r.linesAtEnd());
     EXPECT_TRUE(r.atEnd());
     EXPECT_EQ(r.field(), "");
+}
+
+// The fast reader of the long files takes the fields the shared reader takes.
+TEST(FieldReader, ViewsAsTheSharedReaderTakesThem) {
+    const char* texts[] = {
+        "",
+        "\r\n\r\n",
+        " 1, 2,300,500,450,30,460,200000,250,6\r\n",
+        "1,2,3\r\n4,5,6\r\n",
+        "1,2,\r\n3,4\r\n",
+        "1,,3\r\n",
+        "a , b ,c\t\r\n d\n e\r f",
+        "1,2,3,4\r\n5",
+        " , ,\r\n,",
+        "x\r\n\r\n  \r\ny,z",
+        "1,2,3,4,5,6,7,8,9,10,11,12,13",
+    };
+    for (const char* text : texts)
+        for (int fields : {1, 3, 10, 14}) {
+            SCOPED_TRACE(std::string(text) + " / " + std::to_string(fields));
+            std::vector<std::string_view> views;
+            ASSERT_TRUE(fieldViews(text, fields, SIZE_MAX, views));
+            std::vector<std::string> flat;
+            for (const auto& record : readRecords(std::string(text), fields))
+                flat.insert(flat.end(), record.begin(), record.end());
+            EXPECT_EQ(std::vector<std::string>(views.begin(), views.end()), flat);
+        }
+    std::vector<std::string_view> views;
+    ASSERT_TRUE(fieldViews("1,2\r\n3,4\r\n5,6\r\n", 2, 2, views));
+    EXPECT_EQ(views.size(), 4u);
+    EXPECT_FALSE(fieldViews("1,\"a\"", 2, SIZE_MAX, views));
 }
 
 class FilesTest : public ::testing::Test {

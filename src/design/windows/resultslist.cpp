@@ -1,8 +1,8 @@
 #include "design/windows/resultslist.h"
 
-#include "design/textforms.h"
 #include "platform/listview.h"
 #include "platform/twips.h"
+#include "workfiles/fastnumbers.h"
 
 #include <QHeaderView>
 
@@ -35,7 +35,7 @@ QString ResultsModel::text(int row, int column) const {
     if (column == 0) {
         // The member number follows a blank, as a blank-signed number does.
         std::string member;
-        detail::appendCount(member, detail::quickVal(field));
+        workfiles::fast::appendCount(member, workfiles::fast::readNumber(field));
         return QString::fromLatin1(member);
     }
     return QString::fromLatin1(field.data(), static_cast<qsizetype>(field.size()));
