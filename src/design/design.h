@@ -115,6 +115,13 @@ struct DesignInputs {
 };
 DesignInputs readDesignInputs(const std::filesystem::path& folder);
 
+// Whether BM.txt holds an analysis of this beam at this sections setting: one block for each
+// Member.txt record, N + 2 stations each. Otherwise the run would design stations of another
+// beam, or none.
+bool stationsMatch(const DesignInputs& in, int N);
+inline constexpr const char* NotAnalysedMessage =
+    "The analysis results do not match the beam. Please analyse the beam first.";
+
 struct RunOutcome {
     bool shearFailed = false;
     int lines = 0;
@@ -133,6 +140,9 @@ RunOutcome designLines(const DesignInputs& in, int N, const Settings& settings, 
 // record, without its station in BM.txt or with unusable values gets its member number, its
 // station's x (0 when there is none) and the note ManualNote, every other value 0.
 RunOutcome runDesign(const std::filesystem::path& folder, int N, const Settings& settings);
+// The same with the inputs already read.
+RunOutcome runDesign(const std::filesystem::path& folder, const DesignInputs& in, int N,
+                     const Settings& settings);
 
 // The results list's records: fourteen fields per line, members x (N + 2) of them at most, as
 // views into the file's text kept here.

@@ -343,8 +343,22 @@ RunOutcome designLines(const DesignInputs& in, int N, const Settings& settings, 
     return outcome;
 }
 
+bool stationsMatch(const DesignInputs& in, int N) {
+    if (in.blocks.size() != static_cast<std::size_t>(std::max(in.members, 0)))
+        return false;
+    const std::size_t stations = static_cast<std::size_t>(std::max(N, 0)) + 2;
+    for (const wf::SpanBlock& block : in.blocks)
+        if (block.stations.size() != stations)
+            return false;
+    return true;
+}
+
 RunOutcome runDesign(const std::filesystem::path& folder, int N, const Settings& settings) {
-    const DesignInputs in = readDesignInputs(folder);
+    return runDesign(folder, readDesignInputs(folder), N, settings);
+}
+
+RunOutcome runDesign(const std::filesystem::path& folder, const DesignInputs& in, int N,
+                     const Settings& settings) {
     std::string out;
     const RunOutcome outcome = designLines(in, N, settings, out);
     wf::writeAll(folder / wf::names::DResult, out);

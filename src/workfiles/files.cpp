@@ -114,6 +114,32 @@ const std::vector<std::string>& exitFiles() {
     return files;
 }
 
+const std::vector<std::string>& resultFiles() {
+    static const std::vector<std::string> files{names::BM,         names::BMTmp,   names::BMMax,
+                                                names::UDLBM,      names::PointBM, names::UDLBMMAX,
+                                                names::PointBMMAX, names::DResult, names::CVTmp};
+    return files;
+}
+
+namespace {
+void emptyIfPresent(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return;
+    if (!writeAll(path, {}))
+        murderFile(path);
+}
+} // namespace
+
+void discardResults(const fs::path& folder) {
+    for (const auto& name : resultFiles())
+        emptyIfPresent(folder / name);
+}
+
+void discardDesign(const fs::path& folder) {
+    emptyIfPresent(folder / names::DResult);
+}
+
 void createNFile(const fs::path& folder) {
     for (const auto& name : newProjectFiles())
         writeAll(folder / name, {});

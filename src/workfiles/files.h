@@ -32,6 +32,15 @@ const std::vector<std::string>& newProjectFiles();
 // The files File > Exit deletes, in that order.
 const std::vector<std::string>& exitFiles();
 
+// The results an analysis and a design leave behind: the station files, the evaluation files,
+// the design results and the scratch copies that hold the same numbers.
+const std::vector<std::string>& resultFiles();
+// Empties every result file that is present (one that cannot be emptied is deleted), so that no
+// window, print or document shows them beside another beam. Missing files stay missing.
+void discardResults(const std::filesystem::path& folder);
+// Empties DResult.txt when present: a design belongs to the analysis it was made from.
+void discardDesign(const std::filesystem::path& folder);
+
 // A record line: the fields joined by "," with the last one (the description) quoted, no line
 // end.
 std::string recordLine(const std::vector<std::string>& fields);

@@ -274,6 +274,39 @@ const RunCase runCases[] = {
     {"no files at all", "", "", "", "", 10, {}, "", false},
 };
 
+// Whether the station file is this beam's analysis at this sections setting.
+TEST(RunDesign, StationsMatchTheMembersAndTheSections) {
+    const auto block = [](int span, int stations) {
+        std::string text = "Span " + std::to_string(span) + " \r\n";
+        for (int s = 0; s < stations; ++s)
+            text += "0.00E+00,1.50E+02,-1.00E+02\r\n";
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string members, bm;
+        int N;
+        bool match;
+    } cases[] = {
+        {"two members, twelve stations each at N = 10", twoMembers, block(1, 12) + block(2, 12), 10,
+         true},
+        {"the sections setting changed to 102", twoMembers, block(1, 12) + block(2, 12), 102,
+         false},
+        {"one block short of a station", twoMembers, block(1, 12) + block(2, 11), 10, false},
+        {"a member removed since", oneMember, block(1, 12) + block(2, 12), 10, false},
+        {"a member added since", twoMembers, block(1, 12), 10, false},
+        {"no analysis", oneMember, "", 10, false},
+        {"no members, no stations", "", "", 10, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WorkFolder w;
+        w.write(names::Member, c.members);
+        w.write(names::BM, c.bm);
+        EXPECT_EQ(stationsMatch(readDesignInputs(w.dir), c.N), c.match);
+    }
+}
+
 TEST(RunDesign, ResultLines) {
     for (const RunCase& c : runCases) {
         SCOPED_TRACE(c.name);

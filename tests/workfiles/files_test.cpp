@@ -133,6 +133,39 @@ TEST_F(FilesTest, CreateNFileEmptiesTheSevenAndNothingElse) {
     }
 }
 
+TEST_F(FilesTest, DiscardResultsEmptiesTheResultsPresentAndNothingElse) {
+    const std::vector<std::string> results{"BM.txt",         "BM.tmp",      "BMMax.txt",
+                                           "UDLBM.txt",      "PointBM.txt", "UDLBMMAX.txt",
+                                           "PointBMMAX.txt", "DResult.txt", "CV.tmp"};
+    const std::vector<std::string> kept{"Joint.txt",   "Member.txt",  "Point.txt", "UDL.txt",
+                                        "CV.txt",      "BeamDim.txt", "Joint.tmp", "BeamDim.tmp",
+                                        "AreaofS.txt", "Asvosv.txt"};
+    for (const auto& name : kept)
+        writeAll(dir / name, "kept\r\n");
+    // Present: emptied; missing: not made.
+    for (std::size_t i = 0; i < results.size(); i += 2)
+        writeAll(dir / results[i], "Span 1 \r\n0.00E+00,1.50E+02,-1.00E+02\r\n");
+    discardResults(dir);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        SCOPED_TRACE(results[i]);
+        EXPECT_EQ(fs::exists(dir / results[i]), i % 2 == 0);
+        EXPECT_EQ(readAll(dir / results[i]), "");
+    }
+    for (const auto& name : kept) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(readAll(dir / name), "kept\r\n");
+    }
+
+    writeAll(dir / "DResult.txt", " 1, 0\r\n");
+    writeAll(dir / "BM.txt", "Span 1 \r\n");
+    discardDesign(dir);
+    EXPECT_EQ(readAll(dir / "DResult.txt"), "");
+    EXPECT_EQ(readAll(dir / "BM.txt"), "Span 1 \r\n");
+    fs::remove(dir / "DResult.txt");
+    discardDesign(dir);
+    EXPECT_FALSE(fs::exists(dir / "DResult.txt"));
+}
+
 TEST_F(FilesTest, DuplicateFileReplacesAndAMissingSourceChangesNothing) {
     writeAll(dir / "Joint.tmp", "new\r\n");
     writeAll(dir / "Joint.txt", "old\r\n");

@@ -3,6 +3,7 @@
 #include "analysis/analysis.h"
 #include "app/windows/forms.h"
 #include "app/windows/frmCorvane.h"
+#include "design/windows/frmBeamDesign.h"
 #include "input/windows/frmPoint.h"
 #include "input/windows/frmUDL.h"
 #include "platform/listview.h"
@@ -138,6 +139,12 @@ void frmAnalysis::cmdAnalyse_Click() {
             return;
         }
     }
+
+    // A design is made from the stations this run replaces: it goes, and with it the list that
+    // shows it.
+    workfiles::discardDesign(folder);
+    if (design::frmBeamDesign* designed = forms.loadedOrNull<design::frmBeamDesign>())
+        forms.unload(*designed);
 
     // A working file that cannot be written stops the run at once with its name: the later
     // steps would read what it did not hold.

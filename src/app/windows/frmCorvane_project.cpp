@@ -39,6 +39,14 @@ bool askForProject(platform::CommonDialog& dialog, bool save, const QString& pro
 QString caption(const QString& fileName) {
     return QStringLiteral("Corvane - ") + QFileInfo(fileName).fileName();
 }
+
+// The beam now in the working files has not been analysed: the moments, shears and design of
+// the one before go, and the diagrams wait for the next Analyse.
+void forgetEarlierBeam(frmCorvane& main, const std::filesystem::path& folder) {
+    workfiles::discardResults(folder);
+    main.mnuContinuous->setEnabled(false);
+    main.mnuSingle->setEnabled(false);
+}
 } // namespace
 
 void frmCorvane::MDIForm_Load() {
@@ -51,6 +59,8 @@ void frmCorvane::MDIForm_Load() {
     }
     CenterForm(*this);
     CreateNFile();
+    // A design left by an earlier run of the program belongs to no beam of this one.
+    forgetEarlierBeam(*this, session.workDir);
 }
 
 void frmCorvane::SaveChanges() {
@@ -167,6 +177,7 @@ void frmCorvane::FileOpen() {
 
     projectFileName = chosen;
     setWindowTitle(caption(chosen));
+    forgetEarlierBeam(*this, session.workDir);
 
     input::frmTitle& title = forms.frmTitle();
     title.txtProject->setText(QString::fromLatin1(reading.titles.project));
@@ -190,8 +201,10 @@ bool frmCorvane::leaveProject() {
 }
 
 void frmCorvane::mnuNew_Click() {
-    if (leaveProject())
-        CreateNFile();
+    if (!leaveProject())
+        return;
+    CreateNFile();
+    forgetEarlierBeam(*this, session.workDir);
 }
 
 void frmCorvane::mnuOpen_Click() {

@@ -3,6 +3,7 @@
 #include "analysis/analysis.h"
 #include "app/windows/forms.h"
 #include "design/beamdim.h"
+#include "design/design.h"
 #include "design/windows/frmBeamDesign.h"
 #include "design/windows/frmMisc.h"
 #include "platform/twips.h"
@@ -259,18 +260,26 @@ void frmBeamDimensions::cmdDesign_Click() {
     // Refused before the results window is emptied: the last run's results stay in sight.
     if (sectionsRefused())
         return;
+    const int N = sections();
+    // Stations of another beam, or of another sections setting, would be designed as this
+    // one's: refused, and the last results stay as they were.
+    const DesignInputs inputs = readDesignInputs(session.workDir);
+    if (!stationsMatch(inputs, N)) {
+        session.services.messages.show(this, NotAnalysedMessage, analysis::InputCheckStyle,
+                                       QString::fromLatin1(analysis::InputCheckTitle));
+        return;
+    }
     if (frmBeamDesign* old = forms.loadedOrNull<frmBeamDesign>())
         forms.unload(*old);
     frmBeamDesign& results = forms.frmBeamDesign();
     results.Show();
-    const int N = sections();
     frmMisc& misc = forms.frmMisc();
     Settings settings;
     settings.cover = workfiles::val(toFile(misc.txtCover->text()));
     settings.link = workfiles::val(toFile(misc.txtLinks->text()));
     settings.hagg = workfiles::val(toFile(misc.txthagg->text()));
     settings.restrict = misc.chkrestrict->checkState() == Qt::Checked;
-    const RunOutcome outcome = runDesign(session.workDir, N, settings);
+    const RunOutcome outcome = runDesign(session.workDir, inputs, N, settings);
     if (outcome.shearFailed)
         results.setWindowTitle(ShearFailedCaption);
     results.AddtoListbox(outcome.members);

@@ -67,12 +67,20 @@ void ContinuousDiagram::List1_Click() {
 void ContinuousDiagram::cmdPlot_Click() {
     PB->setValue(0);
     const int sign = conventionSign(forms, design_.quantity);
+    // Only the members Member.txt holds now: one removed since the list was filled is not
+    // drawn from the station file's older blocks.
+    const int memberCount = results::memberCount(session.file(workfiles::names::Member));
     std::vector<int> members;
-    for (int i = 0; i < List1->count(); ++i)
-        if (List1->item(i)->isSelected())
+    bool selected = false;
+    for (int i = 0; i < List1->count(); ++i) {
+        if (!List1->item(i)->isSelected())
+            continue;
+        selected = true;
+        if (i < memberCount)
             members.push_back(i + 1);
+    }
     // With nothing selected the chart keeps the last curve.
-    if (members.empty())
+    if (!selected)
         return;
     const auto blocks = workfiles::readStationFile(session.file(workfiles::names::BM));
     plotPoints(*Graph1, continuousPoints(blocks, members, design_.quantity, sign), PB);

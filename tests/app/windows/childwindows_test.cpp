@@ -94,15 +94,16 @@ private slots:
         QCOMPARE(h.forms->frmTitle().txtProject->text(), QString("Untitled"));
     }
 
-    void newKeepsTheDiagramMenusAsTheyWere() {
+    // The new beam has no analysis: the diagrams wait for the next Analyse.
+    void newDisablesTheDiagramMenus() {
         for (bool enabled : {true, false}) {
             test::Harness h;
             h.main().mnuContinuous->setEnabled(enabled);
             h.main().mnuSingle->setEnabled(enabled);
             h.write("BM.txt", "Span\r\n 1\r\n");
             h.main().mnuNew->trigger();
-            QCOMPARE(h.main().mnuContinuous->isEnabled(), enabled);
-            QCOMPARE(h.main().mnuSingle->isEnabled(), enabled);
+            QVERIFY(!h.main().mnuContinuous->isEnabled());
+            QVERIFY(!h.main().mnuSingle->isEnabled());
             QCOMPARE(h.read("BM.txt"), std::string());
         }
     }

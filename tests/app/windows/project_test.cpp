@@ -104,11 +104,11 @@ private slots:
         QVERIFY(analysis && analysis->isShown());
         QCOMPARE(analysis->txtCVResults->toPlainText(),
                  QString::fromLatin1(cv).replace("\r\n", "\n"));
-        // What a project does not hold is left alone.
-        QCOMPARE(h.read("BM.txt"), std::string("Span\r\n 1\r\n"));
-        QCOMPARE(h.read("BMMax.txt"), std::string("Span #\r\n"));
-        QCOMPARE(h.read("DResult.txt"), std::string("results\r\n"));
-        QVERIFY(h.main().mnuContinuous->isEnabled());
+        // The results of the beam before go; the opened beam waits for its analysis.
+        QCOMPARE(h.read("BM.txt"), std::string());
+        QCOMPARE(h.read("BMMax.txt"), std::string());
+        QCOMPARE(h.read("DResult.txt"), std::string());
+        QVERIFY(!h.main().mnuContinuous->isEnabled());
         QVERIFY(!h.main().mnuSingle->isEnabled());
 
         // Saved again, the same bytes.

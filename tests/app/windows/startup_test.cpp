@@ -20,7 +20,9 @@ private slots:
         test::Harness h(false);
         h.write("Joint.txt", "1,Fixed,\"None\"\r\n");
         h.write("BeamDim.txt", "1,1,300,600,550,30,460,200000,250,6\r\n");
-        h.write("DResult.txt", "kept\r\n");
+        h.write("DResult.txt",
+                " 1, 0, 927, 270, 981, 402, 5400, 2Y 25 &   2Y 16, .552, .554, 1R 6- "
+                "102, 13, 23,Shear OK Def. OK\r\n");
         h.write("BMMax.txt", "Span #\r\n");
         h.write("Joint.tmp", "scratch\r\n");
         h.start();
@@ -31,9 +33,10 @@ private slots:
             QVERIFY2(h.exists(name), name);
             QCOMPARE(h.read(name), std::string());
         }
-        // Only the seven are emptied: results of an earlier design and scratch copies stay.
-        QCOMPARE(h.read("DResult.txt"), std::string("kept\r\n"));
-        QCOMPARE(h.read("BMMax.txt"), std::string("Span #\r\n"));
+        // The results of an earlier run of the program go with its beam; the input's scratch
+        // copies stay.
+        QCOMPARE(h.read("DResult.txt"), std::string());
+        QCOMPARE(h.read("BMMax.txt"), std::string());
         QCOMPARE(h.read("Joint.tmp"), std::string("scratch\r\n"));
         QCOMPARE(h.shell.opened.size(), 1);
         QCOMPARE(h.shell.opened[0], QString(CORVANE_ASSETS) + "/Contents and Index.htm");

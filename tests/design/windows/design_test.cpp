@@ -7,6 +7,7 @@
 #include "design/windows/frmShearResistance.h"
 #include "design/windows/frmSteelArea.h"
 #include "design/windows/resultslist.h"
+#include "input/windows/frmMembers.h"
 #include "input/windows/inputtest.h"
 #include "results/windows/frmOptions.h"
 
@@ -15,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QRadioButton>
+
+#include <functional>
 
 using namespace corvane;
 using design::frmBeamDesign;
@@ -225,7 +228,6 @@ private slots:
              1,
              Manual},
             {"no dimensions entered", {}, example, "25", 0, Manual},
-            {"no analysis since New", {}, "", "25", 1, Manual},
             // 0.75 d below 100 mm: no link spacing to try.
             {"shallow section", {"300", "200", "130"}, example, "25", 1, Manual},
             // d' = 262.5 lies below the neutral axis (223 mm) of the M 400 section.
@@ -298,6 +300,63 @@ private slots:
         const QStringList lines = resultLines(h);
         QCOMPARE(lines.size(), 12);
         QCOMPARE(lines.first(), QString(" 1, 0, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,") + Manual);
+    }
+
+    // Stations that are not this beam's at this sections setting: Design says so and writes
+    // nothing; the last results stay in the file and in sight.
+    void stationsOutOfStepAreRefused() {
+        struct Case {
+            const char* name;
+            std::function<void(test::Harness&)> change;
+        } cases[] = {
+            {"sections setting changed since the analysis",
+             [](test::Harness& h) {
+                 h.main().mnuOptions->trigger();
+                 test::typeInto(h.forms->frmOptions().txtDivision, "102");
+             }},
+            {"member removed since the analysis",
+             [](test::Harness& h) {
+                 h.main().mnuMembers->trigger();
+                 input::frmMembers& members = h.forms->frmMembers();
+                 for (int r = 0; r < members.ListView1->rowCount(); ++r)
+                     if (members.ListView1->rowText(r) == "Member  2")
+                         test::clickRow(members.ListView1, r);
+                 QTest::mouseClick(members.cmdRemove, Qt::LeftButton);
+                 QCOMPARE(h.read("Member.txt"), std::string(" 1,205,0.5,6,\"None\"\r\n"));
+             }},
+            {"member added since the analysis",
+             [](test::Harness& h) {
+                 h.write("Member.txt", TwoMembers + " 3,205,0.5,4,\"None\"\r\n");
+             }},
+            {"no analysis since the stations were emptied",
+             [](test::Harness& h) { h.write("BM.txt", ""); }},
+        };
+        for (const Case& c : cases) {
+            test::Harness h;
+            h.write("BM.txt", stations(2, "0.00E+00,1.50E+02,-1.00E+02"));
+            auto& w = open(h, TwoMembers);
+            addUniform(w, 1);
+            addUniform(w, 2);
+            auto& r = runDesign(h, w);
+            QVERIFY2(h.messages.shown.empty(), c.name);
+            const std::string results = h.read("DResult.txt");
+            QCOMPARE(resultLines(h).size(), 24);
+            const QStringList shown = rows(r.ListView1);
+            QCOMPARE(shown.size(), 24);
+
+            c.change(h);
+            QTest::mouseClick(w.cmdDesign, Qt::LeftButton);
+            QVERIFY2(h.messages.texts() ==
+                         QStringList{"The analysis results do not match the beam. Please analyse "
+                                     "the beam first."},
+                     c.name);
+            QCOMPARE(h.messages.shown[0].title, QString("Corvane"));
+            QCOMPARE(h.messages.shown[0].style, 48);
+            QVERIFY2(h.read("DResult.txt") == results, c.name);
+            QVERIFY2(h.forms->loadedOrNull<frmBeamDesign>() == &r, c.name);
+            QVERIFY2(rows(r.ListView1) == shown, c.name);
+            QCOMPARE(r.windowTitle(), QString("Beam Design"));
+        }
     }
 
     // A project from elsewhere: E left empty for member 1, fyv 2500 for member 2.

@@ -1,5 +1,6 @@
 #include "analysis/windows/frmAnalysis.h"
 #include "app/windows/frmCorvane.h"
+#include "input/windows/frmMembers.h"
 #include "platform/chart.h"
 #include "platform/listview.h"
 #include "platform/twips.h"
@@ -188,6 +189,65 @@ private slots:
         QCOMPARE(xs(md.GraphCMoment), (QList<double>{0, 1, 2, 2, 4.5, 7}));
         QCOMPARE(values(md.GraphCMoment), (QList<double>{1, 2, 3, 7, 8, 9}));
         QCOMPARE(md.PBCBMD->value(), 100);
+    }
+
+    // Spans of 6, 6 and 4 analysed; member 3 then removed in the member window without a new
+    // analysis. The station file still holds its block, but the beam has 12 m, not 16.
+    void aMemberRemovedSinceTheAnalysisIsNotPlotted() {
+        struct Case {
+            const char* name;
+            QAction* (*menu)(app::frmCorvane&);
+            ContinuousDiagram& (*window)(app::Forms&);
+        } cases[] = {
+            {"moment", [](app::frmCorvane& m) { return m.mnuMoment; },
+             [](app::Forms& f) -> ContinuousDiagram& { return f.frmContinuousMD(); }},
+            {"shear", [](app::frmCorvane& m) { return m.mnuShear; },
+             [](app::Forms& f) -> ContinuousDiagram& { return f.frmContinuousS(); }},
+        };
+        for (const Case& c : cases) {
+            test::Harness h;
+            h.write("Joint.txt", "1,Pin Jointed,\"None\"\r\n2,Continuous,\"None\"\r\n"
+                                 "3,Continuous,\"None\"\r\n4,Pin Jointed,\"None\"\r\n");
+            h.write("Member.txt", "1,1,1,6,\"None\"\r\n2,1,1,6,\"None\"\r\n3,1,1,4,\"None\"\r\n");
+            h.write("UDL.txt", "1,0,6,20,20,\"None\"\r\n2,0,6,20,20,\"None\"\r\n"
+                               "3,0,4,20,20,\"None\"\r\n");
+            h.main().mnuAnalyse->trigger();
+            QTest::mouseClick(h.forms->frmAnalysis().cmdAnalyse, Qt::LeftButton);
+            QVERIFY2(h.messages.shown.empty(), c.name);
+            c.menu(h.main())->trigger();
+            ContinuousDiagram& w = c.window(*h.forms);
+            for (int i = 0; i < 3; ++i)
+                click(w.List1, i);
+            QCOMPARE(xs(w.Graph1).size(), 36);
+            QCOMPARE(xs(w.Graph1).last(), 16.0);
+
+            h.main().mnuMembers->trigger();
+            input::frmMembers& members = h.forms->frmMembers();
+            int row = -1;
+            for (int r = 0; r < members.ListView1->rowCount(); ++r)
+                if (members.ListView1->rowText(r) == "Member  3")
+                    row = r;
+            QVERIFY2(row >= 0, c.name);
+            QTest::mouseClick(
+                members.ListView1->viewport(), Qt::LeftButton, {},
+                members.ListView1->visualItemRect(members.ListView1->topLevelItem(row)).center());
+            QTest::mouseClick(members.cmdRemove, Qt::LeftButton);
+            QCOMPARE(h.read("Member.txt"),
+                     std::string(" 1,1,1,6,\"None\"\r\n 2,1,1,6,\"None\"\r\n"));
+
+            // Items 1 to 3 are still selected in the list filled before.
+            QCOMPARE(w.List1->selectedItems().size(), 3);
+            QTest::mouseClick(w.cmdPlot, Qt::LeftButton);
+            const QList<double> x = xs(w.Graph1);
+            QVERIFY2(x.size() == 24, c.name);
+            QVERIFY2(qFuzzyCompare(x.last(), 12.0), c.name);
+
+            // Only the removed member selected: nothing of it stays in sight.
+            click(w.List1, 0);
+            click(w.List1, 1);
+            QCOMPARE(w.List1->selectedItems().size(), 1);
+            QVERIFY2(w.Graph1->drawnPoints().isEmpty(), c.name);
+        }
     }
 
     void eachDiagramReadsItsOwnConvention() {
