@@ -1,7 +1,12 @@
 // The two help pages of the Help menu: a page that cannot be shown is named in a message; the
 // page opened at start-up stays silent whatever happens; what a page puts in quotation marks is
 // the program's own text.
+#include "analysis/windows/frmAnalysis.h"
 #include "app/windows/frmCorvane.h"
+#include "design/design.h"
+#include "design/windows/frmBeamDimensions.h"
+#include "design/windows/frmMisc.h"
+#include "results/windows/frmOptions.h"
 #include "support/harness.h"
 
 #include <QAction>
@@ -40,7 +45,8 @@ QString seen(QString html) {
     static const QHash<QString, QString> entities{
         {"amp", "&"},        {"lt", "<"},          {"gt", ">"},         {"quot", "\""},
         {"nbsp", " "},       {"hellip", "\u2026"}, {"minus", "\u2212"}, {"sup2", "\u00b2"},
-        {"times", "\u00d7"}, {"rsquo", "\u2019"},  {"lsquo", "\u2018"},
+        {"times", "\u00d7"}, {"rsquo", "\u2019"},  {"ldquo", "\u201c"}, {"rdquo", "\u201d"},
+        {"lsquo", "\u2018"},
     };
     static const QRegularExpression entity("&([a-z0-9]+);");
     QString out;
@@ -369,6 +375,78 @@ private slots:
         const ProgramTexts program(Sources);
         for (const Case& c : cases)
             QVERIFY2(program.composes(QString::fromUtf8(c.quote)) == c.program, c.quote);
+    }
+
+    // The page's limit of the effective depth below which a doubly reinforced section needs E
+    // is the design's, with the cover the settings window starts with.
+    void theLimitOfDForEIsTheDesigns() {
+        const QString page = seen(readPage("Contents and Index.htm"));
+        static const QRegularExpression limit(
+            "With the cover of ([0-9]+) mm, d' is ([0-9.]+) mm and the limit is [0-9.]+ / 0\\.215 "
+            "= "
+            "([0-9.]+) mm: a d of ([0-9]+) mm needs E, one of ([0-9]+) mm does not\\.");
+        const auto m = limit.match(page);
+        QVERIFY2(m.hasMatch(), "the page gives no exact limit of d");
+        test::Harness h;
+        QCOMPARE(h.forms->frmMisc().txtCover->text(), m.captured(1));
+        const double cover = m.captured(1).toDouble();
+        QCOMPARE(m.captured(2).toDouble(), cover + 12.5);
+        // No E, and a moment that needs compression bars (K = 0.2).
+        auto needsE = [cover](double d) {
+            design::Section sec;
+            sec.b = 300;
+            sec.d = d;
+            sec.fcu = 30;
+            sec.fy = 460;
+            sec.Mabs = sec.M = 0.2 * sec.fcu * sec.b * d * d / 1e6;
+            return !design::DesignMoment(sec, cover);
+        };
+        const double d = m.captured(3).toDouble();
+        QVERIFY(needsE(d - 0.005));
+        QVERIFY(!needsE(d + 0.005));
+        QVERIFY(needsE(m.captured(4).toDouble()));
+        QVERIFY(!needsE(m.captured(5).toDouble()));
+    }
+
+    // The page names every place that refuses a sections setting over the limit, and each
+    // refuses it with the message the page quotes.
+    void theSectionsLimitIsRefusedWhereThePageSays() {
+        const QString page = seen(readPage("Contents and Index.htm"));
+        static const QRegularExpression said("The sections setting is at most ([0-9 ]+)\\. A "
+                                             "larger setting is refused by (.*), each "
+                                             "time with \u201c([^\u201d]*)\u201d");
+        const auto m = said.match(page);
+        QVERIFY2(m.hasMatch(), "the page does not say where the sections are refused");
+        const QString most = m.captured(1).remove(' ');
+        QCOMPARE(most, QString("100000"));
+        QString quoted = m.captured(3);
+        quoted.replace(QChar(0x2026), QString::number(most.toInt() + 1));
+
+        test::Harness h;
+        h.write("Joint.txt", "1,Fixed,\"None\"\r\n2,Fixed,\"None\"\r\n");
+        h.write("Member.txt", "1,200,1,4,\"None\"\r\n");
+        h.main().mnuOptions->trigger();
+        h.forms->frmOptions().txtDivision->setText(QString::number(most.toInt() + 1));
+        struct Place {
+            const char* named;
+            std::function<void()> go;
+        };
+        const Place places[] = {
+            {"Analyse",
+             [&] {
+                 h.main().mnuAnalyse->trigger();
+                 h.forms->frmAnalysis().cmdAnalyse->click();
+             }},
+            {"the Beam Dimensions window as it opens", [&] { h.main().mnuDimensions->trigger(); }},
+            {"its Add", [&] { h.forms->frmBeamDimensions().cmdAdd->click(); }},
+            {"its Design", [&] { h.forms->frmBeamDimensions().cmdDesign->click(); }},
+        };
+        for (const Place& p : places) {
+            QVERIFY2(m.captured(2).contains(p.named), p.named);
+            h.messages.shown.clear();
+            p.go();
+            QCOMPARE(h.messages.texts(), QStringList{quoted});
+        }
     }
 
     // F1 goes the menu's way.
