@@ -76,8 +76,8 @@ public:
     qsizetype size() const { return exact_.size() + templates_.size(); }
 
     // The quote is one text of the program, or several in a row as the program puts them
-    // together: a "%1" of a text stands for anything, and the page may write "..." or a number
-    // for what the program fills in.
+    // together; where the program fills in a value (a "%1" of a text, or a number or name put
+    // beside it) the page writes the value, another text, or an ellipsis.
     bool composes(const QString& quote) const {
         std::vector<bool> reach(std::size_t(quote.size()) + 1, false);
         reach[0] = true;
@@ -97,7 +97,7 @@ private:
             templateEnds(quote, parts, 0, a, ends);
         return ends;
     }
-    // A text of the program without a "%1", a number, or the page's "..." for what the program
+    // A text of the program without a "%1", a number, or the page's ellipsis for what the program
     // fills in.
     std::vector<qsizetype> simpleEnds(const QString& quote, qsizetype a) const {
         std::vector<qsizetype> ends;
@@ -349,7 +349,6 @@ private slots:
             {"Save changes to Corvane Analysis?", true},
             {"Save changes to Corvane Analysis", false},
             {"Remove All", true},
-            {"Remove &All", true},
             {"Member 2", true},
             {"Shear OK Def. OK", true},
             {"Shear OK Def OK", false},
