@@ -4,15 +4,56 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace corvane::platform {
 
-int QtMessageBoxes::show(QWidget* parent, const QString& text, int style, const QString& title) {
+QFont titleBarFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    // The desktop's own title font is not known to the program: no smaller than the title
+    // fonts desktops ship with, so that a title fits on any of them.
+    if (font.pointSizeF() > 0 && font.pointSizeF() < 11)
+        font.setPointSizeF(11);
+    else if (font.pixelSize() > 0 && font.pixelSize() < 15)
+        font.setPixelSize(15);
+    return font;
+}
+
+int titleBarWidth(const QString& title) {
+    const QFontMetrics metrics(titleBarFont());
+    // The title shares its bar with the window's icon and its three buttons, each about a
+    // bar high, and keeps a little room at either end.
+    const int bar = metrics.height() + 8;
+    return metrics.horizontalAdvance(title) + 4 * bar + 2 * metrics.height();
+}
+
+namespace {
+
+// A message box sizes itself to its text when it is shown; a row of fixed width under its
+// buttons keeps it from getting narrower than its title.
+void widenForTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QMargins margins = grid->contentsMargins();
+    const int width = titleBarWidth(box.windowTitle()) - margins.left() - margins.right();
+    grid->addItem(new QSpacerItem(std::max(width, 0), 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// defaultNo: No is the button that Return presses.
+int runMessageBox(QWidget* parent, const QString& text, int style, const QString& title,
+                  bool defaultNo = false) {
     QMessageBox box(parent);
     box.setWindowTitle(title);
     box.setText(text);
@@ -54,6 +95,9 @@ int QtMessageBoxes::show(QWidget* parent, const QString& text, int style, const 
         break;
     }
     box.setStandardButtons(buttons);
+    if (defaultNo)
+        box.setDefaultButton(QMessageBox::No);
+    widenForTitle(box);
     switch (box.exec()) {
     case QMessageBox::Cancel:
         return vbCancel;
@@ -71,6 +115,12 @@ int QtMessageBoxes::show(QWidget* parent, const QString& text, int style, const 
         // Escape on a box without Cancel counts as its only button.
         return (style & 0x7) == vbYesNoCancel || (style & 0x7) == vbOKCancel ? vbCancel : vbOK;
     }
+}
+
+} // namespace
+
+int QtMessageBoxes::show(QWidget* parent, const QString& text, int style, const QString& title) {
+    return runMessageBox(parent, text, style, title);
 }
 
 QStringList nameFilters(const QString& filter) {
@@ -96,8 +146,10 @@ std::optional<QString> QtFileDialogs::run(QWidget* parent, const FileDialogReque
         dialog.setDefaultSuffix(pattern.mid(2));
     // The file may be typed rather than picked; existence is the caller's business.
     dialog.setFileMode(QFileDialog::AnyFile);
-    // Hexadecimal 2: ask before replacing an existing file.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(request.flags & 0x2));
+    // Hexadecimal 2, ask before replacing an existing file, is asked below: the dialog's own
+    // question would come in a box too narrow for the dialog's title.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setMinimumWidth(std::max(dialog.sizeHint().width(), titleBarWidth(request.title)));
     // Never the current folder: that is wherever the program happened to be started from.
     const QString folder = !request.folder.isEmpty() && QDir(request.folder).exists()
                                ? request.folder
@@ -111,17 +163,24 @@ std::optional<QString> QtFileDialogs::run(QWidget* parent, const FileDialogReque
             return std::nullopt;
         QString path = files.first();
         QFileInfo info(path);
+        if (request.save && (request.flags & 0x2) && info.exists() &&
+            runMessageBox(&dialog,
+                          QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                              .arg(info.fileName()),
+                          vbYesNo | vbExclamation, request.title, true) != vbYes)
+            continue;
         // Hexadecimal 800: the path must exist.
         if ((request.flags & 0x800) && !info.dir().exists()) {
-            QMessageBox::warning(&dialog, request.title,
-                                 QStringLiteral("%1\nPath does not exist.").arg(path));
+            runMessageBox(&dialog, QStringLiteral("%1\nPath does not exist.").arg(path),
+                          vbOKOnly | vbExclamation, request.title);
             continue;
         }
         // Hexadecimal 2000: ask before creating a new file.
         if ((request.flags & 0x2000) && !info.exists()) {
-            if (QMessageBox::question(&dialog, request.title,
-                                      QStringLiteral("%1\nThis file does not exist.\nCreate the file?")
-                                          .arg(path)) != QMessageBox::Yes)
+            if (runMessageBox(
+                    &dialog,
+                    QStringLiteral("%1\nThis file does not exist.\nCreate the file?").arg(path),
+                    vbYesNo | vbQuestion, request.title) != vbYes)
                 continue;
         }
         return path;
@@ -133,7 +192,9 @@ bool DesktopShell::open(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void ExitEnding::end() { std::exit(0); }
+void ExitEnding::end() {
+    std::exit(0);
+}
 
 bool LockFileInstanceGuard::anotherRunning() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

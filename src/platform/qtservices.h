@@ -2,6 +2,7 @@
 // The real implementations of the platform services.
 #include "platform/services.h"
 
+#include <QFont>
 #include <QLockFile>
 
 #include <memory>
@@ -37,6 +38,11 @@ public:
 private:
     std::unique_ptr<QLockFile> lock_;
 };
+
+// The font a desktop writes window titles in, as near as the program can tell, and the width a
+// window needs for its title to show whole in its title bar, the bar's buttons beside it.
+QFont titleBarFont();
+int titleBarWidth(const QString& title);
 
 // Turns a "Description |pattern|Description |pattern" filter into Qt's name filters.
 QStringList nameFilters(const QString& filter);

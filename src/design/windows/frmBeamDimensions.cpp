@@ -142,7 +142,7 @@ int frmBeamDimensions::sections() const {
     return analysis::sectionsSetting(toFile(forms.frmOptions().txtDivision->text()));
 }
 
-bool frmBeamDimensions::sectionsRefused() {
+bool frmBeamDimensions::refuseTooManySections() {
     const auto message = analysis::tooManySections(toFile(forms.frmOptions().txtDivision->text()));
     if (!message)
         return false;
@@ -155,7 +155,7 @@ void frmBeamDimensions::Form_Load() {
     results::placeWindow(*this, 0, 0, 8000, 5000);
     // The records and members are still shown, so that nothing looks lost; only the sections
     // are left out.
-    const bool refused = sectionsRefused();
+    const bool refused = refuseTooManySections();
     refill();
     // The first row counts as selected, as a list's first item does by default.
     ListView1->selectRow(0);
@@ -176,7 +176,7 @@ void frmBeamDimensions::fillSections() {
 }
 
 void frmBeamDimensions::cmdAdd_Click() {
-    if (sectionsRefused())
+    if (refuseTooManySections())
         return;
     if (!sectionsFilled_)
         fillSections();
@@ -258,7 +258,7 @@ void frmBeamDimensions::txtfyv_Change() {
 
 void frmBeamDimensions::cmdDesign_Click() {
     // Refused before the results window is emptied: the last run's results stay in sight.
-    if (sectionsRefused())
+    if (refuseTooManySections())
         return;
     const int N = sections();
     // Stations of another beam, or of another sections setting, would be designed as this

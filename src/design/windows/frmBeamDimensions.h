@@ -55,7 +55,8 @@ private:
     int sections() const;
     // A sections setting the analysis refuses is refused here with its message, before a
     // list is filled or a file written: the section list and the run would take every one.
-    bool sectionsRefused();
+    // True when it refused.
+    bool refuseTooManySections();
     // cboSection with 1 ... N + 2, once: at the opening, or at the first accepted Add after a
     // refused opening (the varying order would drop every record against an empty list).
     void fillSections();

@@ -1,8 +1,13 @@
 #include "design/windows/frmSteelArea.h"
 
 #include "design/tables.h"
+#include "platform/listview.h"
 #include "platform/twips.h"
 #include "workfiles/names.h"
+
+#include <QHeaderView>
+
+#include <algorithm>
 
 namespace corvane::design {
 
@@ -19,11 +24,16 @@ frmSteelArea::frmSteelArea(app::Session& session, app::Forms& forms)
                       {"8", 550},
                       {"9", 550},
                       {"10", 550}}) {
+    // "Size (mm)" is wider than its designed 500 twips in the 8-point font: the column gives
+    // way so that the heading shows whole, and the bar counts move over with it.
+    const int sizeColumn =
+        std::max(ListView1->columnWidth(0), ListView1->header()->sectionSizeHint(0));
+    ListView1->setColumnWidth(0, sizeColumn);
     Label1 = new QLabel("Number of Bars", this);
     Label1->setObjectName("Label1");
     Label1->setAlignment(Qt::AlignCenter);
     // Above the ten columns of bar counts.
-    platform::place(Label1, 500, 45, 5150, 240);
+    platform::place(Label1, platform::twips(sizeColumn), 45, 5150, 240);
     listTop_ = 330;
 }
 

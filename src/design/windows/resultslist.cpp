@@ -2,7 +2,7 @@
 
 #include "platform/listview.h"
 #include "platform/twips.h"
-#include "workfiles/fastnumbers.h"
+#include "workfiles/numbers.h"
 
 #include <QHeaderView>
 
@@ -33,10 +33,9 @@ QString ResultsModel::text(int row, int column) const {
         return {};
     const std::string_view field = rows_.fields[std::size_t(row) * 14 + std::size_t(column)];
     if (column == 0) {
-        // The member number follows a blank, as a blank-signed number does.
-        std::string member;
-        workfiles::fast::appendCount(member, workfiles::fast::readNumber(field));
-        return QString::fromLatin1(member);
+        // The member number follows a blank, as a blank-signed number does. Only the rows in
+        // sight are asked for, so the plain form is quick enough.
+        return QString::fromLatin1(workfiles::blankSigned(workfiles::val(field)));
     }
     return QString::fromLatin1(field.data(), static_cast<qsizetype>(field.size()));
 }

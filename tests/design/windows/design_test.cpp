@@ -9,13 +9,17 @@
 #include "design/windows/resultslist.h"
 #include "input/windows/frmMembers.h"
 #include "input/windows/inputtest.h"
+#include "platform/listview.h"
+#include "platform/twips.h"
 #include "results/windows/frmOptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <functional>
 
@@ -628,6 +632,31 @@ private slots:
         }
         h.main().mnuDesignBeam->trigger();
         QCOMPARE(h.forms->frmBeamDesign().ListView1->rowCount(), 0);
+    }
+
+    // Every heading of the two tables shows whole, "Size (mm)" included, and the label over the
+    // bar counts stays over them.
+    void referenceTableHeadingsShowWhole() {
+        test::Harness h;
+        test::activate(h);
+        h.main().mnuArea->trigger();
+        h.main().mnuResist->trigger();
+        for (platform::ListView* list :
+             {h.forms->frmSteelArea().ListView1, h.forms->frmShearResistance().ListView1}) {
+            QHeaderView* header = list->header();
+            const QFontMetrics metrics(header->font());
+            const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin);
+            for (int c = 0; c < list->columnCount(); ++c) {
+                const QString heading = list->headerItem()->text(c);
+                QVERIFY2(header->sectionSize(c) >= metrics.horizontalAdvance(heading) + margins,
+                         qPrintable(heading));
+            }
+        }
+        auto& area = h.forms->frmSteelArea();
+        QCOMPARE(area.ListView1->headerItem()->text(0), QString("Size (mm)"));
+        QCOMPARE(area.Label1->x(), area.ListView1->header()->sectionSize(0));
+        QCOMPARE(area.ListView1->header()->sectionSize(1), platform::px(500));
+        test::shoot(&area, "steel-area-headings");
     }
 
     void saveAndOpenReproduceTheResults() {
