@@ -127,8 +127,9 @@ int ReportLayout::formatRange(QPainter* painter, const Rect& rect, int first,
     painter->scale(fromLayout, fromLayout);
     painter->translate(0, -y0);
     painter->setPen(Qt::black);
-    // Only the lines of this page: lines may overlap by a pixel, and drawing the whole
-    // document clipped to the page would bring the last row of the page before onto it.
+    // Only the lines of this page: a line may reach a unit into the next one and a smoothed
+    // picture past its edge, so the whole document clipped to the page would bring the edge
+    // of the page before, or of the next one, onto it.
     for (int i = page.firstLine; i < page.endLine; ++i) {
         const QTextBlock block = doc_->findBlockByNumber(places_[i].block);
         const QTextLayout* layout = block.layout();

@@ -62,8 +62,8 @@ private:
 };
 
 // The lines are laid out in twips: a picture's size is a whole number of layout units, and in
-// the screen's pixels the rounding would show a picture 15 twips wider than the text width
-// and let the next line overlap it.
+// the screen's pixels the rounding would make a diagram scaled to the text width a few twips
+// wider than it, standing alone on a page again.
 inline constexpr double LayoutTwipsPerUnit = 1;
 
 } // namespace corvane::report
