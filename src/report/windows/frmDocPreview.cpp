@@ -3,6 +3,7 @@
 #include "app/windows/forms.h"
 #include "platform/printer.h"
 #include "platform/reportbox.h"
+#include "platform/rtf.h"
 #include "platform/twips.h"
 #include "report/windows/frmReport.h"
 #include "report/windows/printreport.h"
@@ -199,7 +200,14 @@ long frmDocPreview::DocWYSIWYG(platform::ReportBox& box) {
     // The box breaks its lines as on the printed page from now on, also after the preview.
     box.setLineWrapMode(QTextEdit::FixedPixelWidth);
     box.setLineWrapColumnOrWidth(std::max(1, px(static_cast<double>(lineWidth))));
-    layout_ = std::make_unique<ReportLayout>(*box.document(), printRect_.width());
+    platform::RtfPage page;
+    page.width = static_cast<int>(paperWidth);
+    page.height = static_cast<int>(paperHeight);
+    page.left = session.LeftMarginInches * 1440;
+    page.right = session.RightMarginInches * 1440;
+    page.top = session.TopMarginInches * 1440;
+    page.bottom = session.BottomMarginInches * 1440;
+    layout_ = std::make_unique<ReportLayout>(*box.document(), page);
     printer->KillDoc();
     return lineWidth;
 }

@@ -62,6 +62,9 @@ public:
     void cmdPrint_Click();
     void cmdClose_Click();
 
+    // The report as the pages lay it out, from the last DocWYSIWYG; null before.
+    const ReportLayout* layout() const { return layout_.get(); }
+
     int TotalPages = 0;
     int ZoomIndex = 5;
     bool HideAllFlag = false;

@@ -3,6 +3,7 @@
 #include "app/windows/forms.h"
 #include "platform/printer.h"
 #include "platform/reportbox.h"
+#include "platform/rtf.h"
 #include "report/pages.h"
 #include "report/windows/frmReport.h"
 #include "report/windows/reportlayout.h"
@@ -18,9 +19,16 @@ void PrintReportDoc(app::Forms& forms, long left, long top, long right, long bot
     printer->setScaleMode(platform::vbTwips);
     const long offX = roundHalfEven(printer->PhysicalOffsetX() * printer->TwipsPerPixelX());
     const long offY = roundHalfEven(printer->PhysicalOffsetY() * printer->TwipsPerPixelY());
-    const Rect rect = drawRectangle({left, top, right, bottom}, roundHalfEven(printer->Width()),
-                                    roundHalfEven(printer->Height()), offX, offY);
-    const ReportLayout layout(*report.RTB->document(), rect.width());
+    platform::RtfPage page;
+    page.width = static_cast<int>(roundHalfEven(printer->Width()));
+    page.height = static_cast<int>(roundHalfEven(printer->Height()));
+    page.left = static_cast<int>(left);
+    page.top = static_cast<int>(top);
+    page.right = static_cast<int>(right);
+    page.bottom = static_cast<int>(bottom);
+    const Rect rect =
+        drawRectangle({left, top, right, bottom}, page.width, page.height, offX, offY);
+    const ReportLayout layout(*report.RTB->document(), page);
     const int length = layout.textLength();
     int first = 0;
     while (!printer->failed()) {

@@ -7,9 +7,9 @@ class Forms;
 
 namespace corvane::report {
 
-// The margins in twips. Pages break between lines, never inside a picture; a picture larger
-// than the page stands on a page of its own, scaled to fit. A failed job is cancelled and the
-// user told why.
+// The margins in twips. Every picture is shown as the saved report shows it on this sheet,
+// scaled down to the text area, and pages break between lines, never inside a picture, as a
+// word processor pages the saved report. A failed job is cancelled and the user told why.
 void PrintReportDoc(app::Forms& forms, long left, long top, long right, long bottom);
 
 } // namespace corvane::report

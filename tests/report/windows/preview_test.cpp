@@ -8,14 +8,17 @@
 #include "report/windows/frmDocPreview.h"
 #include "report/windows/frmReport.h"
 #include "report/windows/printreport.h"
+#include "report/windows/reportlayout.h"
 #include "support/harness.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QImageReader>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
@@ -81,6 +84,99 @@ QPoint firstInk(const QImage& image) {
                 break;
             }
     return p;
+}
+
+// Colours that a rendered page tells apart, one for each picture of a report.
+const QColor Distinct[] = {QColor(255, 0, 0),   QColor(0, 170, 0),   QColor(0, 0, 255),
+                           QColor(255, 0, 255), QColor(0, 200, 200), QColor(230, 200, 0),
+                           QColor(255, 128, 0), QColor(128, 0, 255)};
+const QColor Grey(128, 128, 128);
+
+// A picture in colour `index`; marked, its top four rows are grey and its bottom four black
+// (four, as a reader of the PDF smooths a picture it enlarges), so that the edge of it drawn
+// on another page, or a neighbour drawn over its edge, shows.
+QImage colourPicture(int index, int w, int h, bool marked) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(Distinct[index % 8]);
+    if (marked)
+        for (int x = 0; x < w; ++x)
+            for (int y = 0; y < 4; ++y) {
+                image.setPixelColor(x, y, Grey);
+                image.setPixelColor(x, h - 1 - y, Qt::black);
+            }
+    return image;
+}
+
+// One item of a paragraph of the report: a text, or a picture of w x h screen pixels.
+struct Item {
+    const char* text;
+    int w, h;
+};
+using Paragraph = std::vector<Item>;
+
+// The program pastes its pictures one after another into one paragraph; headings stand in
+// paragraphs of their own.
+void fill(report::frmReport& w, const std::vector<Paragraph>& paragraphs, bool marked) {
+    QTextCursor cursor(w.RTB->document());
+    int picture = 0;
+    for (std::size_t p = 0; p < paragraphs.size(); ++p) {
+        if (p > 0)
+            cursor.insertBlock();
+        for (const Item& item : paragraphs[p]) {
+            if (item.text) {
+                cursor.insertText(item.text);
+                continue;
+            }
+            w.RTB->setTextCursor(cursor);
+            if (!w.RTB->insertPicture(colourPicture(picture++, item.w, item.h, marked)))
+                qFatal("picture not inserted");
+            cursor = w.RTB->textCursor();
+        }
+    }
+}
+
+// The box of the pixels of one colour on a rendered page; empty when the colour is not there.
+QRect colourBox(const QImage& page, const QColor& colour) {
+    const QImage image = page.convertToFormat(QImage::Format_RGB32);
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (std::abs(qRed(row[x]) - colour.red()) < 8 &&
+                std::abs(qGreen(row[x]) - colour.green()) < 8 &&
+                std::abs(qBlue(row[x]) - colour.blue()) < 8) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// Rows [from, to) of a rendered page hold no ink at all.
+bool whiteRows(const QImage& page, int from, int to) {
+    const QImage image = page.convertToFormat(QImage::Format_RGB32);
+    for (int y = std::max(0, from); y < std::min(to, image.height()); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(row[x]) < 250)
+                return false;
+    }
+    return true;
+}
+
+// The character each page of the preview's layout starts with.
+std::vector<int> pageStarts(const report::frmDocPreview& v) {
+    std::vector<int> starts{0};
+    const report::ReportLayout& layout = *v.layout();
+    for (;;) {
+        const int next = layout.formatRange(nullptr, v.DrawRect, starts.back(), 96);
+        if (next >= layout.textLength() || next <= starts.back())
+            break;
+        starts.push_back(next);
+    }
+    return starts;
 }
 
 } // namespace
@@ -156,6 +252,220 @@ private slots:
             const QImage area = sheet.copy(24, 24, v.picX->image.width(), v.picX->image.height());
             const double diff = pdf::difference(v.picX->image, area);
             QVERIFY2(diff < 0.01, qPrintable(QString("page %1 differs by %2").arg(p).arg(diff)));
+        }
+    }
+
+    // The pages of the preview and of the printout are those of the saved report: a maximised
+    // diagram is shown scaled to the text width and paged with what follows, not alone on a
+    // page of its own. On A4 with one-inch margins the text area is 9026 x 13958 twips; a
+    // diagram maximised on the screen, 22995 x 14085 twips, is shown 9026 x 5529
+    // (14085 x 9026 / 22995 = 5528.6), so two stand on a page; normal-size diagrams of
+    // 6000 x 4500 keep their size, three on a page. A line of 10-point text is about 230 twips.
+    void picturesArePagedAsTheSavedReport() {
+        const Item maximised{nullptr, 1533, 939};
+        const Item normal{nullptr, 400, 300};
+        const Item small{nullptr, 300, 200};
+        // A picture by its index, or a text line (-1) by its text; its place and size in
+        // twips from the top left corner of the text area (no width checked for text).
+        struct Piece {
+            int picture;
+            const char* text;
+            double left, top, width, height;
+        };
+        struct Case {
+            const char* name;
+            std::vector<Paragraph> content;
+            std::vector<std::vector<Piece>> pages;
+        } cases[] = {
+            {"eight maximised diagrams",
+             {Paragraph(8, maximised)},
+             {{{0, "", 0, 0, 9026, 5529}, {1, "", 0, 5529, 9026, 5529}},
+              {{2, "", 0, 0, 9026, 5529}, {3, "", 0, 5529, 9026, 5529}},
+              {{4, "", 0, 0, 9026, 5529}, {5, "", 0, 5529, 9026, 5529}},
+              {{6, "", 0, 0, 9026, 5529}, {7, "", 0, 5529, 9026, 5529}}}},
+            {"six normal-size diagrams",
+             {Paragraph(6, normal)},
+             {{{0, "", 0, 0, 6000, 4500},
+               {1, "", 0, 4500, 6000, 4500},
+               {2, "", 0, 9000, 6000, 4500}},
+              {{3, "", 0, 0, 6000, 4500},
+               {4, "", 0, 4500, 6000, 4500},
+               {5, "", 0, 9000, 6000, 4500}}}},
+            {"headings, maximised diagrams and two small ones side by side",
+             {{{"Member 1", 0, 0}},
+              {maximised, small, small},
+              {{"Continuous Diagrams", 0, 0}},
+              {maximised, maximised}},
+             {{{-1, "Member 1", 0, 0, -1, 230},
+               {0, "", 0, 230, 9026, 5529},
+               {1, "", 0, 5759, 4500, 3000},
+               {2, "", 4500, 5759, 4500, 3000},
+               {-1, "Continuous Diagrams", 0, 8759, -1, 230}},
+              {{3, "", 0, 0, 9026, 5529}, {4, "", 0, 5529, 9026, 5529}}}},
+        };
+        constexpr double near = 30; // twips: what the text lines' fonts may move
+        for (const Case& c : cases) {
+            test::Harness h;
+            platform::RecordingPrinters printers{h.dir.path()};
+            printers.offsetInches = 0.25;
+            h.services.printers = &printers;
+            fill(h.forms->frmReport(), c.content, false);
+            report::frmDocPreview& v = h.forms->frmDocPreview();
+            const int pages = static_cast<int>(c.pages.size());
+            QVERIFY2(v.TotalPages == pages,
+                     qPrintable(QString("%1: %2 pages").arg(c.name).arg(v.TotalPages)));
+            report::PrintReportDoc(*h.forms, 1440, 1440, 1440, 1440);
+            const QString printed = printers.jobs.back()->pdf;
+            QCOMPARE(pdf::pages(printed), pages);
+            const std::vector<int> starts = pageStarts(v);
+            QCOMPARE(static_cast<int>(starts.size()), pages);
+            int pictures = 0;
+            for (const Paragraph& p : c.content)
+                for (const Item& i : p)
+                    pictures += i.text ? 0 : 1;
+            for (int p = 0; p < pages; ++p) {
+                const QString where = QString("%1, page %2").arg(c.name).arg(p + 1);
+                // The layout: which pictures and lines, where and how large.
+                const auto pieces = v.layout()->pageContent(v.DrawRect, starts[p]);
+                const auto& want = c.pages[p];
+                QVERIFY2(pieces.size() == want.size(),
+                         qPrintable(where + QString(": %1 pieces").arg(pieces.size())));
+                QStringList texts;
+                for (std::size_t i = 0; i < want.size(); ++i) {
+                    const Piece& w = want[i];
+                    const report::PagePiece& got = pieces[i];
+                    const QString what = where + QString(", piece %1").arg(i);
+                    QVERIFY2(got.picture == (w.picture >= 0), qPrintable(what));
+                    if (w.picture < 0) {
+                        QCOMPARE(got.text, QString(w.text));
+                        texts << w.text;
+                    }
+                    QVERIFY2(std::abs(got.rect.left() - w.left) <= near &&
+                                 std::abs(got.rect.top() - w.top) <= near &&
+                                 std::abs(got.rect.height() - w.height) <= near &&
+                                 (w.width < 0 || std::abs(got.rect.width() - w.width) <= 1),
+                             qPrintable(what + QString(": %1 %2 %3 x %4")
+                                                   .arg(got.rect.left())
+                                                   .arg(got.rect.top())
+                                                   .arg(got.rect.width())
+                                                   .arg(got.rect.height())));
+                }
+                // What a reader sees: each picture of the page in its place on the preview's
+                // page (the printable area, the text area 1080 twips in) and on the printed
+                // sheet (the text area an inch in), rendered at 96 dots (15 twips a dot); the
+                // pictures of other pages nowhere.
+                v.FormPreviewPage(*v.picX, p + 1);
+                const QImage sheet = pdf::picture(printed, p + 1, 96);
+                for (int index = 0; index < pictures; ++index) {
+                    const Piece* w = nullptr;
+                    for (const Piece& piece : want)
+                        if (piece.picture == index)
+                            w = &piece;
+                    const QString what = where + QString(", picture %1").arg(index);
+                    for (const auto& [image, inset] :
+                         {std::pair{v.picX->image, 1080.0}, std::pair{sheet, 1440.0}}) {
+                        const QRect box = colourBox(image, Distinct[index]);
+                        if (!w) {
+                            QVERIFY2(box.isEmpty(), qPrintable(what + " shows"));
+                            continue;
+                        }
+                        const QRectF wanted((inset + w->left) / 15, (inset + w->top) / 15,
+                                            w->width / 15, w->height / 15);
+                        QVERIFY2(std::abs(box.left() - wanted.left()) <= 2 &&
+                                     std::abs(box.top() - wanted.top()) <= 2 &&
+                                     std::abs(box.right() + 1 - wanted.right()) <= 2 &&
+                                     std::abs(box.bottom() + 1 - wanted.bottom()) <= 2,
+                                 qPrintable(what + QString(" at %1 %2 %3 x %4")
+                                                       .arg(box.left())
+                                                       .arg(box.top())
+                                                       .arg(box.width())
+                                                       .arg(box.height())));
+                    }
+                }
+                // The printed page's text lines are the page's own.
+                QStringList words;
+                for (const pdf::Word& word : pdf::words(printed, p + 1))
+                    words << word.text;
+                QCOMPARE(words.join(' '), texts.join(' '));
+            }
+        }
+    }
+
+    // No ink of one page on another: above the first line and below the last one of every
+    // page the text area is white, on the preview's page and on the printed sheet at the
+    // printer's resolution, and every picture is whole, its grey top and black bottom edge
+    // there (the bottom of the picture before, drawn again at the top of the next page, or the
+    // next picture's top drawn under the last one, would show).
+    void noInkOfOnePageOnAnother() {
+        std::vector<Paragraph> lines;
+        static const QByteArray names[] = {"one", "two", "three", "four", "five", "six"};
+        for (int i = 0; i < 130; ++i)
+            lines.push_back({{names[i % 6].constData(), 0, 0}});
+        struct Case {
+            const char* name;
+            std::vector<Paragraph> content;
+        } cases[] = {
+            {"eight maximised diagrams", {Paragraph(8, Item{nullptr, 1533, 939})}},
+            {"text lines", lines},
+        };
+        for (const Case& c : cases) {
+            test::Harness h;
+            platform::RecordingPrinters printers{h.dir.path()};
+            printers.offsetInches = 0.25;
+            h.services.printers = &printers;
+            fill(h.forms->frmReport(), c.content, true);
+            report::frmDocPreview& v = h.forms->frmDocPreview();
+            report::PrintReportDoc(*h.forms, 1440, 1440, 1440, 1440);
+            const QString printed = printers.jobs.back()->pdf;
+            const std::vector<int> starts = pageStarts(v);
+            const int pages = static_cast<int>(starts.size());
+            QVERIFY2(pages > 1, c.name);
+            QCOMPARE(v.TotalPages, pages);
+            QCOMPARE(pdf::pages(printed), pages);
+            constexpr int dpi = 600; // the recording printer's
+            // An A4 sheet at 600 dots is 139 MB of pixels, more than images may take by default.
+            QImageReader::setAllocationLimit(512);
+            for (int p = 0; p < pages; ++p) {
+                const QString where = QString("%1, page %2").arg(c.name).arg(p + 1);
+                const auto pieces = v.layout()->pageContent(v.DrawRect, starts[p]);
+                QVERIFY2(!pieces.empty(), qPrintable(where));
+                double top = pieces.front().rect.top(), bottom = 0;
+                for (const report::PagePiece& piece : pieces) {
+                    // The layout keeps every piece inside its page's text area.
+                    QVERIFY2(piece.rect.left() >= 0 && piece.rect.top() >= 0 &&
+                                 piece.rect.right() <= v.DrawRect.width() &&
+                                 piece.rect.bottom() <= v.DrawRect.height(),
+                             qPrintable(where));
+                    top = std::min(top, piece.rect.top());
+                    bottom = std::max(bottom, piece.rect.bottom());
+                }
+                // Twips from the text area's top to rows of a page at `dots` to the inch,
+                // whose text area begins `inset` twips down; one row of rounding left out.
+                auto band = [&](const QImage& image, double inset, double dots) {
+                    const double k = dots / 1440;
+                    return whiteRows(image, int(inset * k) + 1, int((inset + top) * k) - 1) &&
+                           whiteRows(image, int((inset + bottom) * k) + 2,
+                                     int((inset + v.DrawRect.height()) * k) - 1);
+                };
+                v.FormPreviewPage(*v.picX, p + 1);
+                QVERIFY2(band(v.picX->image, 1080, 96), qPrintable(where + ", preview"));
+                const QImage sheet = pdf::picture(printed, p + 1, dpi);
+                QVERIFY2(band(sheet, 1440, dpi), qPrintable(where + ", printed"));
+                for (const report::PagePiece& piece : pieces) {
+                    if (!piece.picture)
+                        continue;
+                    const double k = dpi / 1440.0;
+                    const int x = int((1440 + piece.rect.center().x()) * k);
+                    const QColor first =
+                        sheet.pixelColor(x, int((1440 + piece.rect.top()) * k) + 4);
+                    const QColor last =
+                        sheet.pixelColor(x, int((1440 + piece.rect.bottom()) * k) - 5);
+                    QVERIFY2(std::abs(qGray(first.rgb()) - 128) < 30,
+                             qPrintable(where + QString(": top row %1").arg(first.name())));
+                    QVERIFY2(qGray(last.rgb()) < 40,
+                             qPrintable(where + QString(": bottom row %1").arg(last.name())));
+                }
+            }
         }
     }
 
