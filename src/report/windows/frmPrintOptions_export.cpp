@@ -22,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
 
 #include <functional>
 
@@ -79,6 +81,37 @@ void selectEveryMember(results::ContinuousDiagram& moment, results::ContinuousDi
         window->List1_Click();
     }
 }
+
+// The wait for the window manager below takes in all it delivers, a close of the main window
+// too: run there, the save-and-exit path would close the windows the export is drawing from and
+// end the program under it. A close asked for while an export runs is held and comes after it.
+class CloseAfterExport : public QObject {
+public:
+    explicit CloseAfterExport(QWidget& main) : main_(&main) { main.installEventFilter(this); }
+    ~CloseAfterExport() override {
+        if (!main_)
+            return;
+        main_->removeEventFilter(this);
+        if (held_)
+            QTimer::singleShot(0, main_, [main = main_] {
+                if (main)
+                    main->close();
+            });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != main_ || event->type() != QEvent::Close)
+            return false;
+        held_ = true;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> main_;
+    bool held_ = false;
+};
 
 // The window manager maximises the main window in its own time, and the continuous charts are
 // copied at the size it gives: wait for the new size, a second at most. Only the window
@@ -223,6 +256,7 @@ void frmPrintOptions::ReadandOutput2(int& rowCount, int columnCount, const char*
 }
 
 void frmPrintOptions::cmdWord_Click() {
+    const CloseAfterExport closeAfter(forms.frmCorvane());
     QString error;
     auto word = platform::startWordProcessor(session.services.shell, "word.application", &error);
     if (!word) {
@@ -376,6 +410,7 @@ void frmPrintOptions::LotusReadandOutput2(int& rowCount, int columnCount, const 
 }
 
 void frmPrintOptions::cmdLotus_Click() {
+    const CloseAfterExport closeAfter(forms.frmCorvane());
     QString error;
     auto document =
         platform::startWordProcessor(session.services.shell, "wordpro.application", &error);
