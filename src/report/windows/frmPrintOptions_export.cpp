@@ -205,9 +205,9 @@ void frmPrintOptions::TableTitleWrite(const QString& line, platform::Document& w
 }
 
 void frmPrintOptions::ReadandOutput(int& rowCount, int columnCount, const char* fileName,
-                                    platform::Document& word) {
+                                    platform::Document& word, RowReader rows) {
     rowCount = 1;
-    for (const Row& record : tableRows(session.file(fileName), columnCount)) {
+    for (const Row& record : rows(session.file(fileName), columnCount)) {
         ++rowCount;
         for (std::size_t f = 0; f < record.size(); ++f) {
             if (f == 0) {
@@ -286,7 +286,7 @@ void frmPrintOptions::cmdWord_Click() {
                 return;
             }
             WriteTitle(text(section.titles.front()), *word);
-            ReadandOutput(rowCount, columns, names::CVTmp, *word);
+            ReadandOutput(rowCount, columns, names::CVTmp, *word, cvTmpRows);
             // No heading row was typed above the results.
             --rowCount;
             Table(columns, rowCount, *word, 0);
@@ -354,8 +354,8 @@ void frmPrintOptions::LotusTableTitleWrite(const QString& line, platform::WordPr
 }
 
 void frmPrintOptions::LotusReadandOutput(int& rowCount, int columnCount, const char* fileName,
-                                         platform::WordPro& pro) {
-    const auto records = tableRows(session.file(fileName), columnCount);
+                                         platform::WordPro& pro, RowReader rows) {
+    const auto records = rows(session.file(fileName), columnCount);
     rowCount = int(records.size());
     // An empty file gives no table: its title stands alone.
     if (!pro.document().createTable(columnCount, rowCount, platform::TableFormat{0, true, 0}))
@@ -444,7 +444,7 @@ void frmPrintOptions::cmdLotus_Click() {
                 return;
             }
             LotusWriteTitle(text(section.titles.front()), pro);
-            LotusReadandOutput(rowCount, resultsColumns(joints), names::CVTmp, pro);
+            LotusReadandOutput(rowCount, resultsColumns(joints), names::CVTmp, pro, cvTmpRows);
             break;
         }
         case SectionKind::Values:
