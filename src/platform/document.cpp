@@ -177,7 +177,16 @@ public:
             items.resize(items.size() - tabs);
             left = tabs * DefaultTabStop;
         }
-        items.push_back(RtfPicture{image, left, widthPoints > 0 ? twips(widthPoints) : 0});
+        RtfPicture picture{image, left, widthPoints > 0 ? twips(widthPoints) : 0};
+        // The heading kept with the picture takes room on its page: the picture fits below it.
+        if (const int above = headingHeight(); above > 0) {
+            RtfPage below = page_;
+            below.top += above;
+            const QSize shown = rtfShownSize(picture, below);
+            if (shown != rtfShownSize(picture, page_))
+                picture.width = shown.width();
+        }
+        items.push_back(picture);
         pictures_.push_back(
             {int(blocks_.size()) - 1, int(p.cells.size()) - 1, int(p.cells.back().size()) - 1});
         selected_ = -1;
@@ -218,21 +227,9 @@ public:
                 *error = text;
             return false;
         };
-        // The word processor opens the file after we return, so it must outlive this call.
-        const QString folder = QDir::tempPath();
-        QTemporaryFile file(folder + "/Corvane-XXXXXX.rtf");
-        file.setAutoRemove(false);
-        const QByteArray content = bytes();
-        if (folder.isEmpty() || !file.open() || file.write(content) != content.size() ||
-            !file.flush()) {
-            const QString name = file.fileName();
-            file.close();
-            if (!name.isEmpty())
-                QFile::remove(name);
+        const QString path = temporaryDocument(bytes());
+        if (path.isEmpty())
             return fail(QStringLiteral("The document could not be written to a temporary file."));
-        }
-        const QString path = file.fileName();
-        file.close();
         if (!shell_.open(path))
             return fail(QStringLiteral("No word processor could open the document. It is kept "
                                        "as %1 for you to open by hand.")
@@ -243,7 +240,15 @@ public:
     QByteArray bytes() const {
         RtfComposed out;
         out.page = page_;
-        for (const auto& block : blocks_) {
+        const std::vector<bool> keep = kept();
+        // Paragraph ends typed at the end show nothing, but past the foot of a page they would
+        // make a blank last page.
+        std::size_t end = blocks_.size();
+        while (end > 0 && std::holds_alternative<Para>(blocks_[end - 1]) &&
+               isEmpty(std::get<Para>(blocks_[end - 1])))
+            --end;
+        for (std::size_t i = 0; i < end; ++i) {
+            const auto& block = blocks_[i];
             if (const auto* t = std::get_if<RtfTable>(&block)) {
                 out.blocks.emplace_back(*t);
                 continue;
@@ -259,6 +264,7 @@ public:
                 }
                 p.items.insert(p.items.end(), para.cells[c].begin(), para.cells[c].end());
             }
+            p.keepWithNext = keep[i];
             out.blocks.emplace_back(std::move(p));
         }
         return rtfComposed(out);
@@ -276,6 +282,13 @@ private:
 
     Para& current() { return std::get<Para>(blocks_.back()); }
     static bool isEmpty(const Para& p) { return p.cells.size() == 1 && p.cells.front().empty(); }
+    static bool hasPicture(const Para& p) {
+        for (const auto& cell : p.cells)
+            for (const RtfItem& item : cell)
+                if (std::holds_alternative<RtfPicture>(item))
+                    return true;
+        return false;
+    }
     // A line of the typed size, with the usual leading of a fifth of it.
     int lineHeight() const { return int(format_.size * 20 * 1.2 + 0.5); }
     int pictureHeight(const Para& p) const {
@@ -284,6 +297,34 @@ private:
             for (const RtfItem& item : cell)
                 if (const auto* picture = std::get_if<RtfPicture>(&item))
                     height = std::max(height, rtfShownSize(*picture, page_).height());
+        return height;
+    }
+    // A heading stands on the page of what it heads: a paragraph of text, and the empty ones
+    // typed after it, keep with the next paragraph.
+    std::vector<bool> kept() const {
+        std::vector<bool> out(blocks_.size(), false);
+        bool before = false;
+        for (std::size_t i = 0; i < blocks_.size(); ++i) {
+            const Para* p = std::get_if<Para>(&blocks_[i]);
+            out[i] = p && (isEmpty(*p) ? before : !hasPicture(*p));
+            before = out[i];
+        }
+        return out;
+    }
+    // The height of the kept paragraphs just before the insertion paragraph, in twips: a line
+    // each, at half as much again as the largest text in it, which covers the tall line of
+    // Arial Black.
+    int headingHeight() const {
+        const std::vector<bool> keep = kept();
+        int height = 0;
+        for (int i = int(blocks_.size()) - 2; i >= 0 && keep[i]; --i) {
+            double size = 10;
+            for (const auto& cell : std::get<Para>(blocks_[i]).cells)
+                for (const RtfItem& item : cell)
+                    if (const auto* run = std::get_if<RtfRun>(&item))
+                        size = std::max(size, run->size);
+            height += int(size * 20 * 1.5 + 0.5);
+        }
         return height;
     }
     RtfTable* table() {
@@ -310,6 +351,24 @@ DocumentFactory& factory() {
 }
 
 } // namespace
+
+QString temporaryDocument(const QByteArray& content) {
+    // A missing temporary folder gives an empty path, which would put the file in the root.
+    const QString folder = QDir::tempPath();
+    QTemporaryFile file(folder + "/Corvane-XXXXXX.rtf");
+    file.setAutoRemove(false);
+    if (folder.isEmpty() || !file.open() || file.write(content) != content.size() ||
+        !file.flush()) {
+        const QString name = file.fileName();
+        file.close();
+        if (!name.isEmpty())
+            QFile::remove(name);
+        return {};
+    }
+    const QString path = file.fileName();
+    file.close();
+    return path;
+}
 
 std::unique_ptr<Document> rtfDocument(Shell& shell) {
     return std::make_unique<RtfDocumentImpl>(shell);

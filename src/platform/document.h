@@ -64,7 +64,8 @@ public:
     // The clipboard's picture at the insertion point; false when it holds none. Pictures are
     // named "Picture 2", "Picture 3" ... in the order pasted. A width in points shows the
     // picture that wide, its shape kept; 0 shows it at its own size.
-    virtual bool paste(double widthPoints = 0) = 0;
+    virtual bool paste(double widthPoints) = 0;
+    bool paste() { return paste(0); }
     // Selects the named picture; false when the document has none of that name.
     virtual bool selectShape(const QString& name) = 0;
     // Moves the selected picture right, beside what stands before it.
@@ -87,6 +88,11 @@ std::unique_ptr<Document> startWordProcessor(Shell& shell, const QString& progra
                                              QString* error);
 // Tests put their own word processor in place; an empty factory brings back the real one.
 void setWordProcessorFactory(DocumentFactory factory);
+
+// Writes a document for a word processor to open after we return: a new Corvane-XXXXXX.rtf in
+// the temporary folder, left there. Its path, or an empty text when it cannot be written;
+// nothing half-written is left behind then.
+QString temporaryDocument(const QByteArray& content);
 
 // The RTF document handed to the desktop, also for tests that look at what it writes.
 std::unique_ptr<Document> rtfDocument(Shell& shell);

@@ -78,15 +78,37 @@ QByteArray rtfPicture(const QImage& image, int widthTwips, int heightTwips, int 
     return out;
 }
 
-QByteArray rtfDocument(const QTextDocument& document, const RtfPage& page) {
+namespace {
+
+// The paper and margins, once for the document and once for its one section: readers take
+// either.
+QByteArray pageSetup(const RtfPage& page) {
     auto n = [](int v) { return QByteArray::number(v); };
+    QByteArray out = "\\paperw" + n(page.width) + "\\paperh" + n(page.height) + "\\margl" +
+                     n(page.left) + "\\margr" + n(page.right) + "\\margt" + n(page.top) +
+                     "\\margb" + n(page.bottom);
+    if (page.landscape)
+        out += "\\landscape";
+    out += "\\sectd";
+    if (page.landscape)
+        out += "\\lndscpsxn";
+    out += "\\pgwsxn" + n(page.width) + "\\pghsxn" + n(page.height) + "\\marglsxn" + n(page.left) +
+           "\\margrsxn" + n(page.right) + "\\margtsxn" + n(page.top) + "\\margbsxn" +
+           n(page.bottom) + "\\headery" + n(page.header) + "\\footery" + n(page.footer) + "\r\n";
+    return out;
+}
+
+QByteArray shownPicture(const QImage& image, int widthTwips, const RtfPage& page) {
+    const QSize shown = rtfShownSize(RtfPicture{image, 0, widthTwips}, page);
+    return rtfPicture(image, shown.width(), shown.height());
+}
+
+} // namespace
+
+QByteArray rtfDocument(const QTextDocument& document, const RtfPage& page) {
     QByteArray out = Head;
-    out += "\\paperw" + n(page.width) + "\\paperh" + n(page.height) + "\\margl" + n(page.left) +
-           "\\margr" + n(page.right) + "\\margt" + n(page.top) + "\\margb" + n(page.bottom) +
-           "\r\n";
+    out += pageSetup(page);
     out += Body;
-    const double textWidth = page.width - page.left - page.right;
-    const double textHeight = page.height - page.top - page.bottom;
     bool first = true;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (!first)
@@ -103,30 +125,29 @@ QByteArray rtfDocument(const QTextDocument& document, const RtfPage& page) {
             }
             QTextImageFormat imageFormat = format.toImageFormat();
             QImage image = resourceImage(document, imageFormat.name());
+            // A width or height set on the picture shows it that large, its shape kept.
+            int width = 0;
+            if (imageFormat.width() > 0)
+                width = int(imageFormat.width() * TwipsPerPixel + 0.5);
+            else if (imageFormat.height() > 0 && image.height() > 0)
+                width = int(imageFormat.height() * TwipsPerPixel * image.width() / image.height() +
+                            0.5);
             // Equal neighbours share a fragment: one object character per picture.
-            for (QChar c : fragment.text()) {
-                if (c != QChar::ObjectReplacementCharacter || image.isNull())
-                    continue;
-                double w = imageFormat.width() > 0 ? imageFormat.width() * TwipsPerPixel
-                                                   : image.width() * double(TwipsPerPixel);
-                double h = imageFormat.height() > 0 ? imageFormat.height() * TwipsPerPixel
-                                                    : image.height() * double(TwipsPerPixel);
-                // A maximised diagram is wider than the paper: a word processor would cut it
-                // off at the margin, where the printout scales it down.
-                const double scale = std::min({1.0, textWidth / w, textHeight / h});
-                out += rtfPicture(image, std::max(1, int(w * scale + 0.5)),
-                                  std::max(1, int(h * scale + 0.5)));
-            }
+            for (QChar c : fragment.text())
+                if (c == QChar::ObjectReplacementCharacter && !image.isNull())
+                    out += shownPicture(image, width, page);
         }
     }
     out += Footer;
     return out;
 }
 
-QByteArray rtfPictures(const QList<QImage>& pictures) {
-    QByteArray out = QByteArray(Head) + Body;
+QByteArray rtfPictures(const QList<QImage>& pictures, const RtfPage& page) {
+    QByteArray out = Head;
+    out += pageSetup(page);
+    out += Body;
     for (const QImage& image : pictures)
-        out += rtfPicture(image);
+        out += shownPicture(image, 0, page);
     out += Footer;
     return out;
 }
@@ -149,7 +170,8 @@ QSize rtfShownSize(const RtfPicture& picture, const RtfPage& page) {
         w = int(double(w) * textHeight / h + 0.5);
         h = textHeight;
     }
-    return {w, h};
+    // A sliver of a picture still shows.
+    return {std::max(w, 1), std::max(h, 1)};
 }
 
 namespace {
@@ -242,6 +264,8 @@ PackedPictures packPictures(const RtfComposed& document) {
 void appendParagraph(QByteArray& out, FontTable& fonts, const RtfParagraph& paragraph,
                      const PackedPictures& packed) {
     out += "\\pard\\plain";
+    if (paragraph.keepWithNext)
+        out += "\\keepn";
     for (const RtfItem& item : paragraph.items)
         if (const auto* p = std::get_if<RtfPicture>(&item); p && p->left > 0)
             out += "\\tx" + QByteArray::number(p->left);
@@ -291,7 +315,9 @@ void appendTable(QByteArray& out, FontTable& fonts, const RtfTable& table, int t
     const QByteArray border = "\\brdrs\\brdrw10 ";
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         const auto& row = table.rows[r];
-        out += "\\trowd\\trgaph72\\trleft0";
+        // Word processors draw a row's left border one gap left of where the row begins: begun a
+        // gap in from the margin, the border stands on the margin, not in it.
+        out += "\\trowd\\trgaph72\\trleft72";
         if (int(r) < table.headingRows)
             out += "\\trhdr";
         double right = 0;
@@ -329,18 +355,8 @@ QByteArray rtfComposed(const RtfComposed& document) {
         else
             appendTable(body, fonts, std::get<RtfTable>(block), textWidth);
     }
-    auto n = [](int v) { return QByteArray::number(v); };
     QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0" + fonts.table() + "\r\n";
-    out += "\\paperw" + n(page.width) + "\\paperh" + n(page.height) + "\\margl" + n(page.left) +
-           "\\margr" + n(page.right) + "\\margt" + n(page.top) + "\\margb" + n(page.bottom);
-    if (page.landscape)
-        out += "\\landscape";
-    out += "\\sectd";
-    if (page.landscape)
-        out += "\\lndscpsxn";
-    out += "\\pgwsxn" + n(page.width) + "\\pghsxn" + n(page.height) + "\\marglsxn" + n(page.left) +
-           "\\margrsxn" + n(page.right) + "\\margtsxn" + n(page.top) + "\\margbsxn" +
-           n(page.bottom) + "\\headery" + n(page.header) + "\\footery" + n(page.footer) + "\r\n";
+    out += pageSetup(page);
     out += body;
     out += "}\r\n";
     return out;

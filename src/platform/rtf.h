@@ -23,12 +23,12 @@ QByteArray rtfPicture(const QImage& image, int widthTwips = 0, int heightTwips =
 struct RtfPage;
 
 // A whole document: its text, its paragraphs and its pictures, in order, on the paper and
-// margins of `page`, which the file states. A picture larger than the text area is shown
-// scaled down to fit it, its shape kept, as the printout shows it; its data stays as it is.
+// margins of `page`, which the file states. Each picture is shown at rtfShownSize, as the
+// printout shows it; its data stays as it is.
 QByteArray rtfDocument(const QTextDocument& document, const RtfPage& page);
 
-// A document of the pictures alone, one paragraph.
-QByteArray rtfPictures(const QList<QImage>& pictures);
+// A document of the pictures alone, one paragraph, on `page` as rtfDocument writes it.
+QByteArray rtfPictures(const QList<QImage>& pictures, const RtfPage& page);
 
 // A composed document: page set-up, paragraphs of formatted text and pictures, and tables.
 // Lengths are in twips.
@@ -59,15 +59,21 @@ struct RtfPicture {
 
 struct RtfTab {};
 
-// The size in twips a picture is shown at on the page: its own size at 15 twips a pixel or its
-// given width, its shape kept, never wider than the text between the margins, and never taller
-// than the page's text less two lines, so that it and the paragraph mark after it fit one page.
+// The one rule for fitting a picture to the page, used by every document the program writes
+// and by the printout: the size in twips it is shown at, its own size at 15 twips a pixel or
+// its given width, its shape kept, never wider than the text between the margins, and never
+// taller than the page's text less two lines, so that it and the paragraph mark after it fit
+// one page. Where the margins leave no room (a sheet narrower or lower than its two margins
+// and the two lines), it keeps its size in that direction: a picture is never made smaller
+// than it is for a page that has no room at all.
 QSize rtfShownSize(const RtfPicture& picture, const RtfPage& page);
 
 using RtfItem = std::variant<RtfRun, RtfPicture, RtfTab>;
 
 struct RtfParagraph {
     std::vector<RtfItem> items;
+    // On the page of the paragraph after it (a heading with what it heads).
+    bool keepWithNext = false;
 };
 
 struct RtfTable {

@@ -7,7 +7,11 @@ class QWidget;
 
 namespace corvane::platform {
 
-// Shows a message (through services.messages) when it cannot be done.
-void SendToWordPad(Services& services, QWidget* parent);
+struct RtfPage;
+
+// The document states `page`, the paper the saved report is written for, and shows the picture
+// on it as the saved report does. Shows a message (through services.messages) when it cannot
+// be done; a document that no word processor opened stays, named in the message.
+void SendToWordPad(Services& services, const RtfPage& page, QWidget* parent);
 
 } // namespace corvane::platform

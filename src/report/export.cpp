@@ -137,9 +137,11 @@ bool writeCvTmp(const std::filesystem::path& folder, int joints) {
 }
 
 std::vector<Row> tableRows(const std::filesystem::path& file, int columns) {
-    if (file.filename() == names::CVTmp)
-        return resultsRows(workfiles::readAll(file), columns);
     return workfiles::readRecords(file, columns);
+}
+
+std::vector<Row> cvTmpRows(const std::filesystem::path& file, int columns) {
+    return resultsRows(workfiles::readAll(file), columns);
 }
 
 std::vector<Row> resultsRows(std::string_view cvTmp, int columns) {

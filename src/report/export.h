@@ -90,14 +90,16 @@ bool writeCvTmp(const std::filesystem::path& folder, int joints);
 // One row of a data table, its fields as the field rule takes them.
 using Row = workfiles::Record;
 
-// The records of a working file, `columns` fields each; a missing file has none. CV.tmp is
-// read a line to a row, its cells split at the commas: where CV.txt had fewer cells than the
-// joints ask for (a joint added after the analysis), its rows end in empty cells, and the
-// field rule would read the next row's label into them.
+// The records of a working file, `columns` fields each by the field rule; a missing file has
+// none.
 std::vector<Row> tableRows(const std::filesystem::path& file, int columns);
 // The rows of CV.tmp's text, `columns` cells each: empty cells stay empty, and a row with fewer
 // cells is filled up with empty ones.
 std::vector<Row> resultsRows(std::string_view cvTmp, int columns);
+// CV.tmp read a line to a row, its cells split at the commas (resultsRows): where CV.txt had
+// fewer cells than the joints ask for (a joint added after the analysis), its rows end in empty
+// cells, and the field rule would read the next row's label into them. A missing file has none.
+std::vector<Row> cvTmpRows(const std::filesystem::path& file, int columns);
 
 // A member's values table: the two heading rows ("Span" and the span number with two empty
 // cells; "x", "M", "S"), then one row per station of the block, in the station file's pattern.

@@ -262,6 +262,63 @@ private slots:
         QCOMPARE(count(below, "\\pard\\plain \\par"), 2);
     }
 
+    // A heading stands on the page of what it heads: its paragraph, and the empty ones typed
+    // after it, keep with the next one, and a picture below a heading is fitted to the room
+    // the heading leaves it. Paragraph ends typed at the end of the document are left out.
+    void headingsKeepWithWhatTheyHead() {
+        LocalShell shell;
+        auto d = platform::rtfDocument(shell);
+        // Landscape 11 x 8.5 inches with 1-inch margins: 12960 x 9360 twips of text, 8880
+        // once the two lines after a picture are left.
+        platform::PageSetup s;
+        s.landscape = true;
+        s.pageWidth = 792;
+        s.pageHeight = 612;
+        d->pageSetup(s);
+        d->underline(true);
+        d->fontName("Arial Black");
+        d->typeText("Continuous Bending Moment & Shear Force Diagrams");
+        d->underline(false);
+        d->typeParagraph();
+        d->typeParagraph();
+        d->fontName("Times New Roman");
+        // 12960 x 12960 twips: as wide as the text, too tall for it.
+        QApplication::clipboard()->setImage(test::picture(864, 864, Qt::red));
+        QVERIFY(d->paste());
+        d->typeParagraph();
+        d->bold(true);
+        d->typeText("Member  1");
+        d->bold(false);
+        d->typeParagraph();
+        d->typeParagraph();
+        QApplication::clipboard()->setImage(test::picture(200, 100, Qt::blue));
+        QVERIFY(d->paste());
+        d->typeParagraph();
+        d->typeParagraph();
+        d->typeParagraph();
+        const QByteArray rtf = platform::documentBytes(*d);
+        QStringList paragraphs;
+        static const QRegularExpression start(R"(\\pard\\plain(\\keepn)?[^ ]* )");
+        for (auto it = start.globalMatch(QString::fromLatin1(rtf)); it.hasNext();) {
+            const auto m = it.next();
+            const QString rest = QString::fromLatin1(rtf).mid(m.capturedEnd(), 12);
+            const QString kind = rest.startsWith("{\\pict") ? "picture"
+                                 : rest.startsWith("\\par") ? "empty"
+                                                            : "text";
+            paragraphs << kind + (m.captured(1).isEmpty() ? "" : " kept");
+        }
+        QCOMPARE(paragraphs, QStringList({"text kept", "empty kept", "picture", "text kept",
+                                          "empty kept", "picture"}));
+        QVERIFY(rtf.endsWith("}\\par\r\n}\r\n"));
+        // Under the title the picture takes the 8880 twips less the title's line and the
+        // empty one, 300 each at half as much again as their 10 points: 8280 high.
+        const auto pictures = test::rtfPicturesOf(rtf);
+        QCOMPARE(pictures.size(), 2);
+        QCOMPARE(QSize(pictures[0].picwgoal, pictures[0].pichgoal), QSize(8280, 8280));
+        // The small one keeps its own size.
+        QCOMPARE(QSize(pictures[1].picwgoal, pictures[1].pichgoal), QSize(3000, 1500));
+    }
+
     void showWritesTheFileOrSaysWhy() {
         LocalShell shell;
         auto d = platform::rtfDocument(shell);

@@ -137,9 +137,91 @@ private slots:
         QCOMPARE(rtf.count("\\trhdr"), 1);
     }
 
+    // The one rule every document and the printout share, and the saved report and the
+    // pictures alone laid out by it. 15 twips a pixel; a portrait Letter sheet with 1-inch
+    // margins has 9360 twips between the side margins and 12960 - 480 = 12480 below the top
+    // margin once two lines of 240 are left for the paragraph mark.
+    void oneRuleFitsEveryPicture() {
+        const platform::RtfPage letter;
+        platform::RtfPage a4;
+        a4.width = 11906;
+        a4.height = 16838;
+        platform::RtfPage landscape; // the Word export's page: 12960 x (12240 - 3594 - 480)
+        landscape.landscape = true;
+        landscape.width = 15840;
+        landscape.height = 12240;
+        landscape.top = landscape.bottom = 1797;
+        platform::RtfPage narrow = letter; // a sheet narrower than its two margins
+        narrow.width = 2000;
+        platform::RtfPage low = letter; // lower than its margins and the two lines
+        low.height = 3000;
+        platform::RtfPage none = letter;
+        none.width = none.height = 0;
+        struct Case {
+            const char* name;
+            platform::RtfPage page;
+            int width, height; // pixels
+            int shownWidth;    // twips, 0 for the picture's own size
+            QSize shown;       // twips
+        } cases[] = {
+            {"its own size", letter, 200, 100, 0, {3000, 1500}},
+            // 5700 x 3000 shown 4300 wide: 3000 x 4300 / 5700 = 2263.2 high.
+            {"the width asked for", letter, 380, 200, 4300, {4300, 2263}},
+            // 18000 x 4500: 4500 x 9360 / 18000 = 2340.
+            {"wider than the text", letter, 1200, 300, 0, {9360, 2340}},
+            // 4500 x 18000: 4500 x 12480 / 18000 = 3120.
+            {"taller than the text", letter, 300, 1200, 0, {3120, 12480}},
+            // Exactly the text height, 4500 x 12960: the paragraph mark after it would go to a
+            // page of its own. 4500 x 12480 / 12960 = 4333.3.
+            {"as tall as the text", letter, 300, 864, 0, {4333, 12480}},
+            // A maximised diagram, 22995 x 14085: 14085 x 9026 / 22995 = 5528.6 on A4 and
+            // 14085 x 9360 / 22995 = 5733.2 on Letter, 14085 x 12960 / 22995 = 7938.3 on the
+            // export's landscape page.
+            {"maximised diagram, A4", a4, 1533, 939, 0, {9026, 5529}},
+            {"maximised diagram, Letter", letter, 1533, 939, 0, {9360, 5733}},
+            {"maximised diagram, landscape", landscape, 1533, 939, 0, {12960, 7938}},
+            // 1533 x 1200 is 22995 x 18000: 12960 wide gives 18000 x 12960 / 22995 = 10144.8,
+            // so 10145 high, above the 8166 there: 12960 x 8166 / 10145 = 10431.8 wide.
+            {"too wide and too tall", landscape, 1533, 1200, 0, {10432, 8166}},
+            // No room between the margins: the picture keeps its size in that direction.
+            {"sheet narrower than its margins", narrow, 1200, 300, 0, {18000, 4500}},
+            {"sheet lower than its margins", low, 1200, 300, 0, {9360, 2340}},
+            {"sheet of no size", none, 300, 1200, 0, {4500, 18000}},
+        };
+        for (const Case& c : cases) {
+            const QString name = c.name;
+            const QImage image = test::picture(c.width, c.height, Qt::blue);
+            const QSize shown =
+                platform::rtfShownSize(platform::RtfPicture{image, 0, c.shownWidth}, c.page);
+            QVERIFY2(shown == c.shown,
+                     qPrintable(
+                         QString("%1: %2 x %3").arg(name).arg(shown.width()).arg(shown.height())));
+            if (c.shownWidth > 0)
+                continue;
+            // The saved report and Send To WordPad show it at that size, on that page.
+            QTextDocument doc;
+            QTextCursor cursor(&doc);
+            addPicture(doc, cursor, "a", image);
+            const QByteArray page = "\\paperw" + QByteArray::number(c.page.width) + "\\paperh" +
+                                    QByteArray::number(c.page.height);
+            for (const QByteArray& rtf :
+                 {platform::rtfDocument(doc, c.page), platform::rtfPictures({image}, c.page)}) {
+                QVERIFY2(rtf.contains(page), qPrintable(name));
+                const auto pictures = test::rtfPicturesOf(rtf);
+                QCOMPARE(pictures.size(), 1);
+                QVERIFY2(QSize(pictures[0].picwgoal, pictures[0].pichgoal) == c.shown,
+                         qPrintable(QString("%1 written: %2 x %3")
+                                        .arg(name)
+                                        .arg(pictures[0].picwgoal)
+                                        .arg(pictures[0].pichgoal)));
+                QCOMPARE(QSize(pictures[0].picw, pictures[0].pich), QSize(c.width, c.height));
+            }
+        }
+    }
+
     void picturesAloneMakeADocument() {
         QImage image = test::picture(40, 40, Qt::magenta);
-        QByteArray rtf = platform::rtfPictures({image});
+        QByteArray rtf = platform::rtfPictures({image}, platform::RtfPage{});
         QVERIFY(rtf.startsWith("{\\rtf1"));
         QCOMPARE(braceBalance(rtf), 0);
         auto pictures = test::rtfPicturesOf(rtf);

@@ -230,5 +230,26 @@ TEST(ExportRows, FieldsAsTheFieldRuleTakesThem) {
     std::filesystem::remove_all(dir);
 }
 
+// The reader is the caller's choice, not the file name's: CV.tmp read by its lines, any file by
+// the field rule, whatever it is called.
+TEST(ExportRows, TheCallerChoosesTheReader) {
+    const auto dir = std::filesystem::temp_directory_path() / "corvane-export-readers";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string text = "JOINT,000000001,,\r\nD.Fac,\"a, b\",1\r\n";
+    for (const char* name : {"CV.tmp", "Other.txt"}) {
+        SCOPED_TRACE(name);
+        workfiles::writeAll(dir / name, text);
+        EXPECT_EQ(cvTmpRows(dir / name, 4), (std::vector<Row>{{"JOINT", "000000001", "", ""},
+                                                              {"D.Fac", "\"a", " b\"", "1"}}));
+        // The field rule runs on past the line end: the next row's label fills the first row,
+        // and the last row is short of fields at the end of the file.
+        EXPECT_EQ(tableRows(dir / name, 4),
+                  (std::vector<Row>{{"JOINT", "000000001", "", "D.Fac"}, {"a, b", "1", "", ""}}));
+    }
+    EXPECT_TRUE(cvTmpRows(dir / "missing.tmp", 3).empty());
+    std::filesystem::remove_all(dir);
+}
+
 } // namespace
 } // namespace corvane::report

@@ -2,6 +2,7 @@
 // The printing options: which parts of the job go on paper, the orientation of the results
 // table, and the direct print of the data and the results table on the default printer.
 #include "app/windows/form.h"
+#include "report/export.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -48,15 +49,17 @@ public:
     void Landscape(platform::Document& word);
     void WriteTitle(const QString& text, platform::Document& word);
     void TableTitleWrite(const QString& text, platform::Document& word);
+    // `rows` reads the file: the field rule's records, or CV.tmp's rows.
+    using RowReader = std::vector<Row> (*)(const std::filesystem::path& file, int columns);
     void ReadandOutput(int& rowCount, int columnCount, const char* fileName,
-                       platform::Document& word);
+                       platform::Document& word, RowReader rows = tableRows);
     void Table(int columnCount, int rowCount, platform::Document& word, int headingRows = 1);
     void ReadandOutput2(int& rowCount, int columnCount, const char* fileName,
                         platform::Document& word);
     void LotusWriteTitle(const QString& text, platform::WordPro& pro);
     void LotusTableTitleWrite(const QString& text, platform::WordPro& pro);
     void LotusReadandOutput(int& rowCount, int columnCount, const char* fileName,
-                            platform::WordPro& pro);
+                            platform::WordPro& pro, RowReader rows = tableRows);
     void LotusReadandOutput2(int& rowCount, int columnCount, const char* fileName,
                              platform::WordPro& pro);
 };

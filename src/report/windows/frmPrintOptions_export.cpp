@@ -22,6 +22,8 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
 
 #include <functional>
 
@@ -79,6 +81,37 @@ void selectEveryMember(results::ContinuousDiagram& moment, results::ContinuousDi
         window->List1_Click();
     }
 }
+
+// The wait for the window manager below takes in all it delivers, a close of the main window
+// too: run there, the save-and-exit path would close the windows the export is drawing from and
+// end the program under it. A close asked for while an export runs is held and comes after it.
+class CloseAfterExport : public QObject {
+public:
+    explicit CloseAfterExport(QWidget& main) : main_(&main) { main.installEventFilter(this); }
+    ~CloseAfterExport() override {
+        if (!main_)
+            return;
+        main_->removeEventFilter(this);
+        if (held_)
+            QTimer::singleShot(0, main_, [main = main_] {
+                if (main)
+                    main->close();
+            });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != main_ || event->type() != QEvent::Close)
+            return false;
+        held_ = true;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> main_;
+    bool held_ = false;
+};
 
 // The window manager maximises the main window in its own time, and the continuous charts are
 // copied at the size it gives: wait for the new size, a second at most. Only the window
@@ -172,9 +205,9 @@ void frmPrintOptions::TableTitleWrite(const QString& line, platform::Document& w
 }
 
 void frmPrintOptions::ReadandOutput(int& rowCount, int columnCount, const char* fileName,
-                                    platform::Document& word) {
+                                    platform::Document& word, RowReader rows) {
     rowCount = 1;
-    for (const Row& record : tableRows(session.file(fileName), columnCount)) {
+    for (const Row& record : rows(session.file(fileName), columnCount)) {
         ++rowCount;
         for (std::size_t f = 0; f < record.size(); ++f) {
             if (f == 0) {
@@ -223,6 +256,7 @@ void frmPrintOptions::ReadandOutput2(int& rowCount, int columnCount, const char*
 }
 
 void frmPrintOptions::cmdWord_Click() {
+    const CloseAfterExport closeAfter(forms.frmCorvane());
     QString error;
     auto word = platform::startWordProcessor(session.services.shell, "word.application", &error);
     if (!word) {
@@ -252,7 +286,7 @@ void frmPrintOptions::cmdWord_Click() {
                 return;
             }
             WriteTitle(text(section.titles.front()), *word);
-            ReadandOutput(rowCount, columns, names::CVTmp, *word);
+            ReadandOutput(rowCount, columns, names::CVTmp, *word, cvTmpRows);
             // No heading row was typed above the results.
             --rowCount;
             Table(columns, rowCount, *word, 0);
@@ -320,8 +354,8 @@ void frmPrintOptions::LotusTableTitleWrite(const QString& line, platform::WordPr
 }
 
 void frmPrintOptions::LotusReadandOutput(int& rowCount, int columnCount, const char* fileName,
-                                         platform::WordPro& pro) {
-    const auto records = tableRows(session.file(fileName), columnCount);
+                                         platform::WordPro& pro, RowReader rows) {
+    const auto records = rows(session.file(fileName), columnCount);
     rowCount = int(records.size());
     // An empty file gives no table: its title stands alone.
     if (!pro.document().createTable(columnCount, rowCount, platform::TableFormat{0, true, 0}))
@@ -376,6 +410,7 @@ void frmPrintOptions::LotusReadandOutput2(int& rowCount, int columnCount, const 
 }
 
 void frmPrintOptions::cmdLotus_Click() {
+    const CloseAfterExport closeAfter(forms.frmCorvane());
     QString error;
     auto document =
         platform::startWordProcessor(session.services.shell, "wordpro.application", &error);
@@ -409,7 +444,7 @@ void frmPrintOptions::cmdLotus_Click() {
                 return;
             }
             LotusWriteTitle(text(section.titles.front()), pro);
-            LotusReadandOutput(rowCount, resultsColumns(joints), names::CVTmp, pro);
+            LotusReadandOutput(rowCount, resultsColumns(joints), names::CVTmp, pro, cvTmpRows);
             break;
         }
         case SectionKind::Values:

@@ -136,7 +136,7 @@ void frmReport::cmdCut_Click() {
 }
 
 void frmReport::cmdWP_Click() {
-    platform::SendToWordPad(session.services, this);
+    platform::SendToWordPad(session.services, printedPage(session.services), this);
 }
 
 void frmReport::mnufilepreview_Click() {

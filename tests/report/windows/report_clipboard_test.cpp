@@ -196,7 +196,7 @@ private slots:
             << true << false << true
             << "The picture could not be written to a temporary file for the word processor.";
         QTest::newRow("nothing opens the file")
-            << true << true << false << "No word processor could open the picture (";
+            << true << true << false << "No word processor could open the picture. It is kept as ";
     }
     void wordPadFailuresAreShown() {
         QFETCH(bool, picture);
@@ -225,8 +225,15 @@ private slots:
         QCOMPARE(h.messages.shown[0].style, 48);
         QCOMPARE(h.shell.opened.size() - opened, qsizetype(picture && writable ? 1 : 0));
         if (!shellWorks) {
-            QVERIFY(h.messages.shown[0].text.contains(h.shell.opened.last()));
-            QVERIFY(!QFile::exists(h.shell.opened.last()));
+            // The document it names is there for the user to open by hand, and nothing else.
+            QCOMPARE(h.messages.shown[0].text,
+                     "No word processor could open the picture. It is kept as " +
+                         h.shell.opened.last() + " for you to open by hand.");
+            QVERIFY(test::samePicture(
+                test::rtfPicturesOf(readFile(h.shell.opened.last())).value(0).image, A));
+            QCOMPARE(QDir(tmp.path()).entryList(QDir::Files),
+                     QStringList{QFileInfo(h.shell.opened.last()).fileName()});
+            QFile::remove(h.shell.opened.last());
         }
         QVERIFY(QDir(tmp.path()).isEmpty());
     }
@@ -458,9 +465,10 @@ private slots:
             << int(QPageSize::A4) << QSize(1200, 500) << QSize(9026, 3761) << a4;
         QTest::newRow("narrower than the text")
             << int(QPageSize::A4) << QSize(120, 80) << QSize(1800, 1200) << a4;
-        // 4500 x 16500 twips: 13958 high, 4500 x 13958 / 16500 = 3806.7 wide.
+        // 4500 x 16500 twips: 13958 less two lines of 240 for the paragraph mark after it,
+        // 13478 high, 4500 x 13478 / 16500 = 3675.8 wide.
         QTest::newRow("taller than the text")
-            << int(QPageSize::A4) << QSize(300, 1100) << QSize(3807, 13958) << a4;
+            << int(QPageSize::A4) << QSize(300, 1100) << QSize(3676, 13478) << a4;
         // 22500 x 21000 twips: the width limits, 21000 x 9026 / 22500 = 8424.3 high.
         QTest::newRow("too wide and too tall")
             << int(QPageSize::A4) << QSize(1500, 1400) << QSize(9026, 8424) << a4;
