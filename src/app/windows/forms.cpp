@@ -202,6 +202,7 @@ bool Forms::unload(Form& form) {
     if (cancel)
         return false;
     forget(&form);
+    form.handFocusOn();
     if (QMdiSubWindow* f = form.frame()) {
         delete f;
     } else {
@@ -220,6 +221,7 @@ bool Forms::closeRequested(Form& form) {
     // The frame is being closed from its own event: forget the window now, delete it once
     // the event is done.
     forget(&form);
+    form.handFocusOn();
     if (QMdiSubWindow* f = form.frame()) {
         f->hide();
         f->deleteLater();
