@@ -151,8 +151,13 @@ void Forms::giveFocus(Form& form, QWidget* chosen) {
                 break;
             }
     }
-    if (chosen)
-        chosen->setFocus(Qt::OtherFocusReason);
+    if (!chosen)
+        return;
+    chosen->setFocus(Qt::OtherFocusReason);
+    // Drawn as a focus the keyboard moved: a focused drop-down list or button shows no frame
+    // otherwise until the first Tab, and the user cannot see where the keys go.
+    chosen->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    chosen->update();
 }
 
 void Forms::fitInside(Form& form) {
