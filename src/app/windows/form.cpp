@@ -52,7 +52,7 @@ void Form::Hide() {
     }
 }
 
-void Form::handFocusOn() {
+void Form::handFocusOn(bool toPrevious) {
     QMdiSubWindow* f = frame();
     QWidget* focus = QApplication::focusWidget();
     if (!f || !focus || !f->isAncestorOf(focus))
@@ -61,7 +61,7 @@ void Form::handFocusOn() {
     // on to its next control, out of sight, and the keys would go there.
     focus->clearFocus();
     QMdiArea* area = f->mdiArea();
-    if (!area)
+    if (!toPrevious || !area)
         return;
     const QList<QMdiSubWindow*> recent = area->subWindowList(QMdiArea::ActivationHistoryOrder);
     for (auto it = recent.rbegin(); it != recent.rend(); ++it)

@@ -33,10 +33,10 @@ public:
     void Show();
     // Hides it; it stays loaded with its state.
     void Hide();
-    // Before a child goes out of sight: the focus, if it is in this window, goes to the child
-    // that was active before it (or to no control), not on to a control out of sight where the
-    // keys would go unseen.
-    void handFocusOn();
+    // Before a child goes out of sight: the focus, if it is in this window, is taken from it,
+    // not handed on to a control out of sight where the keys would go unseen; with toPrevious
+    // it goes to the child that was active before it, as the user expects when a window goes.
+    void handFocusOn(bool toPrevious = true);
     bool isShown() const;
     // The main window's frame around a child window, or null.
     QMdiSubWindow* frame() const;

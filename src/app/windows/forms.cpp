@@ -28,6 +28,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 #include <algorithm>
@@ -207,8 +208,18 @@ bool Forms::unload(Form& form) {
     if (cancel)
         return false;
     forget(&form);
-    form.handFocusOn();
+    // While every child closes, as New and Open close them, no other one is activated on the
+    // way: that would run its focus handlers, and entering a description marks the project
+    // modified.
+    form.handFocusOn(!closingAll_);
     if (QMdiSubWindow* f = form.frame()) {
+        // Removed as a child, the frame would have the area activate another one.
+        QMdiArea* area = f->mdiArea();
+        if (closingAll_ && area) {
+            if (area->activeSubWindow() == f)
+                area->setActiveSubWindow(nullptr);
+            area->removeSubWindow(f);
+        }
         delete f;
     } else {
         delete &form;
@@ -238,6 +249,7 @@ bool Forms::closeRequested(Form& form) {
 }
 
 bool Forms::unloadChildren() {
+    const QScopedValueRollback closing(closingAll_, true);
     bool all = true;
     // A window's unload events may close other windows: each one is looked up again before
     // it is touched.

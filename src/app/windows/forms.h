@@ -125,6 +125,7 @@ private:
     // The cascade step of the next child placed by default, and where it went.
     int cascade_ = 0;
     QPoint defaultPlace_;
+    bool closingAll_ = false;
     std::vector<Entry> loaded_;
 };
 

@@ -169,6 +169,8 @@ private slots:
             {"the title hidden by its Ok",
              [](test::Harness& h) { press(h, Qt::Key_O, Qt::AltModifier); }},
             {"the title closed", [](test::Harness& h) { h.forms->frmTitle().frame()->close(); }},
+            {"the title closed by the program",
+             [](test::Harness& h) { h.forms->unload(h.forms->frmTitle()); }},
         };
         for (const Case& c : cases) {
             qInfo() << c.name;
@@ -187,6 +189,41 @@ private slots:
             type(h, "7");
             QCOMPARE(members.txtMI->text(), QString("7"));
         }
+    }
+
+    // New closes every child, newest first: none of them is activated on the way, so no focus
+    // handler runs (entering the joint description would mark the project modified).
+    void newActivatesNoWindowOnTheWay() {
+        test::Harness h;
+        activate(h);
+        h.main().mnuJoints->trigger();
+        h.forms->frmJoints().txtDescription->setFocus(Qt::TabFocusReason);
+        h.main().mnuTitle->trigger();
+        QCOMPARE(focusName(), QString("txtProject"));
+        h.session->ProjectModified = 0;
+        h.main().mnuNew->trigger();
+        test::settle();
+        QVERIFY(!h.forms->loadedOrNull<input::frmJoints>());
+        QCOMPARE(h.session->ProjectModified, 0);
+        QCOMPARE(h.messages.shown.size(), std::size_t(0));
+    }
+
+    // Typing in the sections box closes the result windows; the keys stay in the box.
+    void closingOtherWindowsLeavesTheKeysWhereTheyAre() {
+        test::Harness h;
+        activate(h);
+        h.forms->frmAnalysis();
+        h.forms->frmMembers();
+        h.main().mnuOptions->trigger();
+        auto& options = h.forms->frmOptions();
+        while (QApplication::focusWidget() != options.txtDivision)
+            press(h, Qt::Key_Tab);
+        press(h, Qt::Key_End);
+        type(h, "2");
+        QVERIFY(!h.forms->loadedOrNull<analysis::frmAnalysis>());
+        QCOMPARE(focusName(), QString("txtDivision"));
+        type(h, "5");
+        QCOMPARE(options.txtDivision->text(), QString("1025"));
     }
 
     // Return, and Enter of the number pad, press the button that has the focus, in any window.
