@@ -1,6 +1,7 @@
 #include "app/session.h"
 #include "app/windows/basMymain.h"
 #include "app/windows/forms.h"
+#include "platform/buttonkeys.h"
 #include "platform/dropdown.h"
 #include "platform/qtservices.h"
 #include "platform/twips.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setApplicationName("Corvane");
     QApplication::setFont(corvane::platform::applicationFont());
     corvane::platform::useDropDownLists();
+    corvane::platform::pressButtonsOnReturn();
 
     corvane::platform::QtMessageBoxes messages;
     corvane::platform::QtFileDialogs dialogs;

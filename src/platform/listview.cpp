@@ -3,6 +3,7 @@
 #include "platform/twips.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
@@ -136,6 +137,26 @@ void ListView::resort() {
         setCurrentItem(selected);
         selected->setSelected(true);
     }
+}
+
+void ListView::keyPressEvent(QKeyEvent* event) {
+    const QTreeWidgetItem* before = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        break;
+    default:
+        // A typed letter chooses the row it starts; any other key chooses none.
+        if (currentItem() == before)
+            return;
+    }
+    if (selectedRow() >= 0 && Click)
+        Click();
 }
 
 void ListView::mouseReleaseEvent(QMouseEvent* event) {

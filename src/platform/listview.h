@@ -52,12 +52,15 @@ public:
     bool Sorted() const { return sorted_; }
     void setSorted(bool on);
 
+    // A mouse click on the list, and a row chosen from the keyboard (the arrow keys, Home, End,
+    // the page keys, a typed letter), which is the keyboard's click.
     std::function<void()> Click;
     std::function<void()> DblClick;
     // The clicked column's position counted from 1.
     std::function<void(int column)> ColumnClick;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 

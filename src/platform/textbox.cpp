@@ -79,6 +79,12 @@ bool keptByFilteredBox(const QKeyEvent* event) {
 void TextBox::keyPressEvent(QKeyEvent* event) {
     int key = 0;
     const QString text = event->text();
+    // Alt with a letter is an access key: one that no control of the window owns types nothing.
+    if ((event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) == Qt::AltModifier &&
+        !text.isEmpty() && text[0].isPrint()) {
+        event->ignore();
+        return;
+    }
     if (event->key() == Qt::Key_Backspace &&
         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
         key = 8;

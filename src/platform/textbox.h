@@ -1,6 +1,7 @@
 #pragma once
 // A single-line text box with the key filter of its window: KeyPress sees every typed key as
-// its character code (8 Backspace, 13 Enter) and returns the key to use or 0 to drop it.
+// its character code (8 Backspace, 13 Enter) and returns the key to use or 0 to drop it. A
+// character with Alt held is an access key, never typed.
 // Pasted or dropped text cannot go round the filter: it is taken whole or refused whole, by
 // the same characters the filter lets through. Text outside single-byte Latin-1 is refused,
 // since the working files hold single-byte text, and so are control characters such as a

@@ -2,6 +2,7 @@
 
 #include "app/windows/basMymain.h"
 #include "app/windows/frmCorvane.h"
+#include "platform/buttonkeys.h"
 #include "platform/dropdown.h"
 #include "platform/twips.h"
 #include "workfiles/files.h"
@@ -53,6 +54,7 @@ std::optional<QString> FakeDialogs::run(QWidget*, const platform::FileDialogRequ
 Harness::Harness(bool startNow) : services{messages, dialogs, shell, ending, instance} {
     QApplication::setFont(platform::applicationFont());
     platform::useDropDownLists();
+    platform::pressButtonsOnReturn();
     std::filesystem::path work = std::filesystem::path(dir.path().toStdString()) / "work";
     std::filesystem::create_directories(work);
     session = std::make_unique<app::Session>(services, work, CORVANE_ASSETS);

@@ -36,7 +36,8 @@ bool isLetterOrDigit(int key) {
 }
 
 // What the control's access key does: a button is pressed, a label hands the focus to its
-// buddy (pressing it when it is a button), a frame to its first control.
+// buddy and nothing more (a label has no handler: a buddy that is a button is not pressed), a
+// frame to its first control.
 void act(QWidget* owner) {
     if (auto* button = qobject_cast<QAbstractButton*>(owner)) {
         button->click();
@@ -44,8 +45,6 @@ void act(QWidget* owner) {
         QWidget* buddy = label->buddy();
         if (buddy->focusPolicy() != Qt::NoFocus)
             buddy->setFocus(Qt::ShortcutFocusReason);
-        if (auto* b = qobject_cast<QAbstractButton*>(buddy))
-            b->click();
     } else if (auto* frame = qobject_cast<QGroupBox*>(owner)) {
         if (frame->isCheckable()) {
             frame->setChecked(!frame->isChecked());

@@ -2,6 +2,7 @@
 
 #include "platform/twips.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -19,6 +20,12 @@ QMdiSubWindow* Form::frame() const {
 
 void Form::Show() {
     if (auto* f = frame()) {
+        QWidget* left = f->isVisible() ? nullptr : leftFocus_.data();
+        leftFocus_ = nullptr;
+        // Given as the Tab key gives it, and before the frame shows: a frame shown with no
+        // focus inside hands it to its first control, whose focus handler would run first.
+        if (left && isAncestorOf(left) && left->isVisibleTo(this) && left->isEnabled())
+            left->setFocus(Qt::TabFocusReason);
         f->show();
         show();
         if (auto* area = f->mdiArea())
@@ -32,10 +39,36 @@ void Form::Show() {
 }
 
 void Form::Hide() {
-    if (auto* f = frame())
+    if (auto* f = frame()) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && isAncestorOf(focus))
+            leftFocus_ = focus;
+        else
+            leftFocus_ = focusWidget();
+        handFocusOn();
         f->hide();
-    else
+    } else {
         hide();
+    }
+}
+
+void Form::handFocusOn(bool toPrevious) {
+    QMdiSubWindow* f = frame();
+    QWidget* focus = QApplication::focusWidget();
+    if (!f || !focus || !f->isAncestorOf(focus))
+        return;
+    // Taken away before the frame hides or goes: a frame hidden with the focus inside hands it
+    // on to its next control, out of sight, and the keys would go there.
+    focus->clearFocus();
+    QMdiArea* area = f->mdiArea();
+    if (!toPrevious || !area)
+        return;
+    const QList<QMdiSubWindow*> recent = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = recent.rbegin(); it != recent.rend(); ++it)
+        if (*it != f && (*it)->isVisible()) {
+            area->setActiveSubWindow(*it);
+            return;
+        }
 }
 
 bool Form::isShown() const {

@@ -3,6 +3,7 @@
 // carries the load, unload and resize events the windows are written against.
 #include "app/session.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QMdiSubWindow;
@@ -27,10 +28,15 @@ public:
     // The flags of a child's frame; none gives the sizable frame with every button.
     virtual Qt::WindowFlags frameFlags() const { return {}; }
 
-    // Shows the window (its frame, for a child) and brings it to the front.
+    // Shows the window (its frame, for a child) and brings it to the front; a window shown
+    // again has the focus where it was when it was hidden.
     void Show();
     // Hides it; it stays loaded with its state.
     void Hide();
+    // Before a child goes out of sight: the focus, if it is in this window, is taken from it,
+    // not handed on to a control out of sight where the keys would go unseen; with toPrevious
+    // it goes to the child that was active before it, as the user expects when a window goes.
+    void handFocusOn(bool toPrevious = true);
     bool isShown() const;
     // The main window's frame around a child window, or null.
     QMdiSubWindow* frame() const;
@@ -58,6 +64,7 @@ protected:
 
 private:
     QSize designSize_;
+    QPointer<QWidget> leftFocus_;
 };
 
 } // namespace corvane::app

@@ -28,6 +28,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopedValueRollback>
 #include <QStyle>
 
 #include <algorithm>
@@ -151,8 +152,13 @@ void Forms::giveFocus(Form& form, QWidget* chosen) {
                 break;
             }
     }
-    if (chosen)
-        chosen->setFocus(Qt::OtherFocusReason);
+    if (!chosen)
+        return;
+    chosen->setFocus(Qt::OtherFocusReason);
+    // Drawn as a focus the keyboard moved: a focused drop-down list or button shows no frame
+    // otherwise until the first Tab, and the user cannot see where the keys go.
+    chosen->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    chosen->update();
 }
 
 void Forms::fitInside(Form& form) {
@@ -202,7 +208,18 @@ bool Forms::unload(Form& form) {
     if (cancel)
         return false;
     forget(&form);
+    // While every child closes, as New and Open close them, no other one is activated on the
+    // way: that would run its focus handlers, and entering a description marks the project
+    // modified.
+    form.handFocusOn(!closingAll_);
     if (QMdiSubWindow* f = form.frame()) {
+        // Removed as a child, the frame would have the area activate another one.
+        QMdiArea* area = f->mdiArea();
+        if (closingAll_ && area) {
+            if (area->activeSubWindow() == f)
+                area->setActiveSubWindow(nullptr);
+            area->removeSubWindow(f);
+        }
         delete f;
     } else {
         delete &form;
@@ -220,6 +237,7 @@ bool Forms::closeRequested(Form& form) {
     // The frame is being closed from its own event: forget the window now, delete it once
     // the event is done.
     forget(&form);
+    form.handFocusOn();
     if (QMdiSubWindow* f = form.frame()) {
         f->hide();
         f->deleteLater();
@@ -231,6 +249,7 @@ bool Forms::closeRequested(Form& form) {
 }
 
 bool Forms::unloadChildren() {
+    const QScopedValueRollback closing(closingAll_, true);
     bool all = true;
     // A window's unload events may close other windows: each one is looked up again before
     // it is touched.

@@ -111,8 +111,8 @@ private:
     // After the window's own opening steps: grown to its content's size and moved back inside
     // the client area, as far as the client area allows.
     void fitInside(Form& form);
-    // A new child takes the keys at once: in the control its opening steps chose, else in the
-    // first control of its tab order.
+    // A new child takes the keys at once, and shows where: in the control its opening steps
+    // chose, else in the first control of its tab order.
     static void giveFocus(Form& form, QWidget* chosen);
     void forget(Form* form);
 
@@ -125,6 +125,7 @@ private:
     // The cascade step of the next child placed by default, and where it went.
     int cascade_ = 0;
     QPoint defaultPlace_;
+    bool closingAll_ = false;
     std::vector<Entry> loaded_;
 };
 

@@ -107,9 +107,9 @@ frmBeamDimensions::frmBeamDimensions(app::Session& session, app::Forms& forms)
     place(cmdDesign, 3120, 3840, 860, 375);
     place(ListView1, 4100, 60, 3720, 4155);
 
-    setTabOrder(cboMember, optUniform);
-    setTabOrder(optUniform, optVary);
-    setTabOrder(optVary, cboSection);
+    // In the order the window is filled: the member, its section, the seven values as their
+    // labels read, the buttons; then the size options and the list.
+    setTabOrder(cboMember, cboSection);
     setTabOrder(cboSection, txtBreadth);
     for (int i = 0; i + 1 < 7; ++i)
         setTabOrder(boxes[i], boxes[i + 1]);
@@ -117,7 +117,9 @@ frmBeamDimensions::frmBeamDimensions(app::Session& session, app::Forms& forms)
     setTabOrder(cmdAdd, cmdRemove);
     setTabOrder(cmdRemove, Command1);
     setTabOrder(Command1, cmdDesign);
-    setTabOrder(cmdDesign, ListView1);
+    setTabOrder(cmdDesign, optUniform);
+    setTabOrder(optUniform, optVary);
+    setTabOrder(optVary, ListView1);
 
     // The list has no header-click handler: its sort column never changes.
     ListView1->ColumnClick = nullptr;
@@ -165,6 +167,8 @@ void frmBeamDimensions::Form_Load() {
     cboMember->setCurrentIndex(-1);
     if (!refused)
         fillSections();
+    // The member is chosen first.
+    cboMember->setFocus();
 }
 
 void frmBeamDimensions::fillSections() {

@@ -6,6 +6,7 @@
 #include "workfiles/names.h"
 #include "workfiles/numbers.h"
 
+#include <QEvent>
 #include <QMdiSubWindow>
 
 namespace corvane::input {
@@ -86,8 +87,45 @@ void ListWindow::redraw(platform::PictureBox& picture, const std::optional<Drawi
     paint(picture, *drawing);
 }
 
+namespace {
+// A click into the description box that already has the focus places the caret, where the
+// next key would add to "None": the text is selected again, as on entering the box.
+class ClickSelectsNone : public QObject {
+public:
+    explicit ClickSelectsNone(QLineEdit* box) : QObject(box), box_(box) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) {
+            hadFocus_ = box_->hasFocus();
+        } else if (event->type() == QEvent::MouseButtonRelease && hadFocus_) {
+            hadFocus_ = false;
+            box_->event(event);
+            if (box_->text() == "None")
+                box_->setSelection(0, 4);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* box_;
+    bool hadFocus_ = false;
+};
+} // namespace
+
 void ListWindow::setDescriptionBox(platform::TextBox* box) {
     descriptionBox_ = box;
+    box->installEventFilter(new ClickSelectsNone(box));
+}
+
+void ListWindow::resetDescription() {
+    if (!descriptionBox_)
+        return;
+    descriptionBox_->setText("None");
+    // An Add or Remove from the keyboard leaves the focus in the box: the next description is
+    // typed over the reset text, as after entering the box.
+    if (descriptionBox_->hasFocus())
+        descriptionBox_->setSelection(0, 4);
 }
 
 void ListWindow::FillList() {
@@ -119,16 +157,14 @@ void ListWindow::InsertAfterSelection(const std::string& line) {
     }
     insertAfter(listFile(), after, line);
     FillList();
-    if (descriptionBox_)
-        descriptionBox_->setText("None");
+    resetDescription();
     ListView1->selectRow(rows);
 }
 
 void ListWindow::RemoveSelection(bool renumber) {
     const int selected = ListView1->selectedRow();
     if (ListView1->rowCount() > 0 && selected >= 0) {
-        if (descriptionBox_)
-            descriptionBox_->setText("None");
+        resetDescription();
         if (removeAt(listFile(), ListView1->rowTag(selected), renumber)) {
             FillList();
             ListView1->selectLastRow();

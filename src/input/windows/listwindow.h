@@ -48,6 +48,8 @@ public:
 protected:
     // The window's own description box, reset to "None" by the shared steps.
     void setDescriptionBox(platform::TextBox* box);
+    // "None" in the description box, selected when the box has the focus.
+    void resetDescription();
     // Selects the text when it is exactly "None"; disables Remove.
     void descriptionGotFocus();
 
