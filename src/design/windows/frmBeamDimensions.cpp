@@ -129,12 +129,13 @@ frmBeamDimensions::frmBeamDimensions(app::Session& session, app::Forms& forms)
 }
 
 void frmBeamDimensions::refill() {
-    // Sorting once after the fill, not at every row: the same order, without the cost.
-    ListView1->setSorted(false);
-    FillList();
+    // Emptied first, so that the rows go in already sorted: the same order as sorting at every
+    // row, without the cost.
+    ListView1->clearRows();
     ListView1->setSortKey(0);
     ListView1->setSortOrder(platform::lvwAscending);
     ListView1->setSorted(true);
+    FillList();
 }
 
 int frmBeamDimensions::sections() const {
@@ -189,14 +190,34 @@ void frmBeamDimensions::cmdAdd_Click() {
     }
     const int s = cboSection->currentIndex() + 1;
     const int N = sections();
-    if (optVary->isChecked()) {
+    if (optVary->isChecked())
         Adding(s, L);
-    } else {
-        for (long long k = 1; k <= static_cast<long long>(N) + 2; ++k)
-            Adding(static_cast<int>(k), L);
-    }
+    else
+        addUniform(static_cast<long long>(N) + 2, L);
     // New dimensions are project data like any other input.
     session.ProjectModified = 1;
+}
+
+void frmBeamDimensions::addUniform(long long count, double L) {
+    if (count < 1)
+        return;
+    disableRemove();
+    // The same file and list as Adding once per section, written once and filled once: one
+    // write and one sort per section made a large sections setting take hours.
+    const int rows = ListView1->rowCount();
+    int after = 0;
+    if (rows > 0) {
+        const int selected = ListView1->selectedRow();
+        after = selected >= 0 ? ListView1->rowTag(selected) : rows;
+    }
+    const long long selected =
+        addUniformDimensions(session.workDir, after, cboMember->currentIndex() + 1, count,
+                             {toFile(txtBreadth->text()), toFile(txtDepth->text()),
+                              toFile(txtEffDepth->text()), toFile(txtfcu->text()),
+                              toFile(txtfy->text()), toFile(txtYM->text()), toFile(txtfyv->text())},
+                             L);
+    refill();
+    ListView1->selectRow(static_cast<int>(selected));
 }
 
 void frmBeamDimensions::Adding(int k, double L) {
