@@ -183,10 +183,16 @@ void frmBeamDimensions::cmdAdd_Click() {
     const int m = cboMember->currentIndex() + 1;
     double L = 0;
     if (m > 0) {
-        // The member may have gone from Member.txt since the window opened: its length is 0.
+        // The member list is made at the opening: a member removed since has no length to
+        // store, and records for it would belong to no member of the beam.
         const auto members = memberRecords();
-        if (static_cast<std::size_t>(m) <= members.size())
-            L = workfiles::val(members[m - 1][3]);
+        if (static_cast<std::size_t>(m) > members.size()) {
+            session.services.messages.show(
+                this, QString("Member %1 is no longer in the beam.").arg(m),
+                analysis::InputCheckStyle, QString::fromLatin1(analysis::InputCheckTitle));
+            return;
+        }
+        L = workfiles::val(members[m - 1][3]);
     }
     const int s = cboSection->currentIndex() + 1;
     const int N = sections();

@@ -296,23 +296,56 @@ private slots:
                                   "Calculation"));
     }
 
-    void aMemberLostSinceTheWindowOpened() {
-        test::Harness h;
-        h.write("BM.txt", stations(1, "0.00E+00,1.50E+02,-1.00E+02"));
-        auto& w = open(h, TwoMembers);
-        w.optVary->click();
-        w.cboSection->setCurrentIndex(0);
-        h.write("Member.txt", OneMember);
-        w.cboMember->setCurrentIndex(1);
-        typeBoxes(w, {});
-        QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
-        // Its length cannot be read any more: 0. The varying order keeps the record (two
-        // members were offered when the window opened), copied as read.
-        QCOMPARE(h.read("BeamDim.txt"), std::string("2,1,300,500,450,30,460,200000,250,0\r\n"));
-        runDesign(h, w);
-        const QStringList lines = resultLines(h);
-        QCOMPARE(lines.size(), 12);
-        QCOMPARE(lines.first(), QString(" 1, 0, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,") + Manual);
+    // The member list is made at the opening; Add for a member removed since says so and writes
+    // nothing, in either mode; the members still there go on as before.
+    void aMemberRemovedSinceTheWindowOpened() {
+        struct Case {
+            const char* name;
+            bool varying;
+            std::string membersLeft;
+            int chosen;
+            const char* message;
+        };
+        const Case cases[] = {
+            {"last of two, varying", true, OneMember, 2, "Member 2 is no longer in the beam."},
+            {"last of two, uniform", false, OneMember, 2, "Member 2 is no longer in the beam."},
+            {"third of three, two left", false, TwoMembers, 3,
+             "Member 3 is no longer in the beam."},
+            {"every member gone", true, "", 1, "Member 1 is no longer in the beam."},
+        };
+        const std::string records = "1,1,300,500,450,30,460,200000,250,6\r\n";
+        for (const Case& c : cases) {
+            test::Harness h;
+            h.write("BM.txt", stations(1, "0.00E+00,1.50E+02,-1.00E+02"));
+            h.write("BeamDim.txt", records);
+            auto& w = open(h, ThreeMembers);
+            if (c.varying) {
+                QTest::mouseClick(w.optVary, Qt::LeftButton);
+                w.cboSection->setCurrentIndex(0);
+            }
+            h.write("Member.txt", c.membersLeft);
+            h.session->ProjectModified = 0;
+            w.cboMember->setCurrentIndex(c.chosen - 1);
+            typeBoxes(w, {});
+            QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
+            QVERIFY2(h.messages.texts() == QStringList{c.message},
+                     qPrintable(QString(c.name) + ": " + h.messages.texts().join('|')));
+            // Title and icon of the window's other messages.
+            QCOMPARE(h.messages.shown[0].title, QString("Corvane"));
+            QCOMPARE(h.messages.shown[0].style, 48);
+            QVERIFY2(h.read("BeamDim.txt") == records, c.name);
+            QVERIFY2(!h.exists("BeamDim.tmp"), c.name);
+            QVERIFY2(shownSections(w.ListView1) == "1:1", c.name);
+            QVERIFY2(h.session->ProjectModified == 0, c.name);
+            if (c.membersLeft.empty())
+                continue;
+            // Member 1 is still there: its records go in as ever.
+            w.cboMember->setCurrentIndex(0);
+            QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
+            QVERIFY2(h.messages.shown.size() == 1, c.name);
+            QVERIFY2(w.ListView1->rowCount() == (c.varying ? 2 : 13), c.name);
+            QVERIFY2(h.read("BeamDim.txt").find(",6\r\n") != std::string::npos, c.name);
+        }
     }
 
     // A project from elsewhere: E left empty for member 1, fyv 2500 for member 2.
