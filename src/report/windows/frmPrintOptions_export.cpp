@@ -23,6 +23,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <functional>
@@ -110,12 +111,15 @@ void restore(results::ContinuousDiagram& window) {
 }
 
 // Moves a child window up and left as far as needed to lie wholly in the main window's client
-// area (as far as it can: its top left corner stays in sight).
+// area (as far as it can: its top left corner stays in sight). Room is kept for both scroll
+// bars, which the client area shows as soon as another window reaches past it: the diagram
+// windows made in the maximised main window do.
 void fitInside(QMdiSubWindow& frame) {
     const QMdiArea* area = frame.mdiArea();
     if (!area || frame.isMaximized() || frame.isMinimized())
         return;
-    const QSize client = area->viewport()->size();
+    const QSize client = area->size() - QSize(area->verticalScrollBar()->sizeHint().width(),
+                                              area->horizontalScrollBar()->sizeHint().height());
     QPoint at = frame.pos();
     at.setX(std::max(0, std::min(at.x(), client.width() - frame.width())));
     at.setY(std::max(0, std::min(at.y(), client.height() - frame.height())));
@@ -134,8 +138,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // The client area changes its size on the way too (a scroll bar shown or hidden): only
-        // the main window's own new size counts.
+        // Only the main window's own new size counts, not a step on the way.
         if (event->type() == QEvent::Resize && main_.size() != maximised_) {
             watched->removeEventFilter(this);
             fitInside(frame_);
@@ -145,7 +148,7 @@ protected:
     }
 
 private:
-    QWidget* client() const { return frame_.mdiArea()->viewport(); }
+    QWidget* client() const { return frame_.mdiArea(); }
     QWidget& main_;
     QSize maximised_;
     QMdiSubWindow& frame_;

@@ -585,14 +585,16 @@ private slots:
         QTest::addColumn<bool>("word");
         QTest::addColumn<QPoint>("placed");
         QTest::addColumn<QPoint>("after");
-        // The frame is 411 x 347 pixels, the client area of normal size 578 x 364.
+        // The frame is 411 x 347 pixels, the client area of normal size 578 x 364, of which its
+        // scroll bars take 14: room is kept for them, as the diagram windows made in the
+        // maximised main window may bring them.
         QTest::newRow("Word, where File > Print put them")
-            << true << QPoint(24, 24) << QPoint(24, 17);
+            << true << QPoint(24, 24) << QPoint(24, 3);
         QTest::newRow("Word Pro, where File > Print put them")
-            << false << QPoint(24, 24) << QPoint(24, 17);
+            << false << QPoint(24, 24) << QPoint(24, 3);
         QTest::newRow("Word, moved to the lower right")
-            << true << QPoint(300, 150) << QPoint(167, 17);
-        QTest::newRow("Word Pro, already inside") << false << QPoint(10, 5) << QPoint(10, 5);
+            << true << QPoint(300, 150) << QPoint(153, 3);
+        QTest::newRow("Word Pro, already inside") << false << QPoint(10, 0) << QPoint(10, 0);
     }
     void printingOptionsInSightAfterTheRestore() {
         QFETCH(bool, word);
