@@ -2,17 +2,97 @@
 
 #include "platform/twips.h"
 
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace corvane::platform {
 
 namespace {
 constexpr int TagRole = Qt::UserRole + 1;
+
+// A row that keeps its texts as one list, shared with the rows beside it where they are the
+// same: made at once, where an item of its own per text takes as long as the rest of a long
+// list's fill together.
+class RowItem : public QTreeWidgetItem {
+public:
+    RowItem(const QStringList& texts, int tag) : texts_(texts), tag_(tag) {}
+    QVariant data(int column, int role) const override {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return column >= 0 && column < texts_.size() ? QVariant(texts_[column]) : QVariant();
+        if (role == TagRole && column == 0)
+            return tag_;
+        return QTreeWidgetItem::data(column, role);
+    }
+    void setData(int column, int role, const QVariant& value) override {
+        if ((role == Qt::DisplayRole || role == Qt::EditRole) && column >= 0) {
+            if (column >= texts_.size())
+                texts_.resize(column + 1);
+            texts_[column] = value.toString();
+            emitDataChanged();
+        } else if (role == TagRole && column == 0) {
+            tag_ = value.toInt();
+        } else {
+            QTreeWidgetItem::setData(column, role, value);
+        }
+    }
+
+private:
+    QStringList texts_;
+    int tag_;
+};
+
+// The shown order of count rows, text(i) being row i's text in the sort column: by that text,
+// letter case ignored, equal texts in their order (a stable sort). Each distinct text is put in
+// order once and the rows are then dealt out to their texts, so a long list of few texts (the
+// sections of a few members) sorts at once.
+template <class Text>
+std::vector<qsizetype> shownOrder(qsizetype count, Text text, bool descending) {
+    QHash<QString, qsizetype> index;
+    QList<QString> texts;
+    std::vector<qsizetype> textOf(static_cast<std::size_t>(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        const QString t = text(i);
+        auto it = index.constFind(t);
+        if (it == index.constEnd()) {
+            it = index.insert(t, texts.size());
+            texts << t;
+        }
+        textOf[static_cast<std::size_t>(i)] = *it;
+    }
+    std::vector<qsizetype> byText(static_cast<std::size_t>(texts.size()));
+    std::iota(byText.begin(), byText.end(), qsizetype(0));
+    const auto compare = [&](qsizetype a, qsizetype b) {
+        return QString::compare(texts[a], texts[b], Qt::CaseInsensitive);
+    };
+    std::stable_sort(byText.begin(), byText.end(), [&](qsizetype a, qsizetype b) {
+        const int c = compare(a, b);
+        return descending ? c > 0 : c < 0;
+    });
+    // Texts that differ in letter case only are one place in the order.
+    std::vector<qsizetype> placeOf(byText.size());
+    qsizetype places = 0;
+    for (std::size_t j = 0; j < byText.size(); ++j) {
+        if (j > 0 && compare(byText[j - 1], byText[j]) != 0)
+            ++places;
+        placeOf[static_cast<std::size_t>(byText[j])] = places;
+    }
+    std::vector<qsizetype> next(static_cast<std::size_t>(places) + 2, 0);
+    for (qsizetype i = 0; i < count; ++i)
+        ++next[static_cast<std::size_t>(placeOf[textOf[i]]) + 1];
+    for (std::size_t p = 1; p < next.size(); ++p)
+        next[p] += next[p - 1];
+    std::vector<qsizetype> order(static_cast<std::size_t>(count));
+    for (qsizetype i = 0; i < count; ++i)
+        order[static_cast<std::size_t>(next[static_cast<std::size_t>(placeOf[textOf[i]])]++)] = i;
+    return order;
 }
+} // namespace
 
 void setReportView(QTreeView* view) {
     view->setRootIsDecorated(false);
@@ -54,8 +134,7 @@ void ListView::setGridLines(bool on) {
 }
 
 int ListView::addRow(const QStringList& texts, int tag) {
-    auto* item = new QTreeWidgetItem(texts);
-    item->setData(0, TagRole, tag);
+    auto* item = new RowItem(texts, tag);
     addTopLevelItem(item);
     if (sorted_) {
         resort();
@@ -65,13 +144,27 @@ int ListView::addRow(const QStringList& texts, int tag) {
 }
 
 void ListView::addRows(const QList<Row>& rows) {
-    for (const Row& row : rows) {
-        auto* item = new QTreeWidgetItem(row.texts);
-        item->setData(0, TagRole, row.tag);
-        addTopLevelItem(item);
+    // Into an empty sorted list the rows go in their shown order at once; the sort is stable, so
+    // rows added one by one behind equal ones end in the same order.
+    const bool sortFirst = sorted_ && rowCount() == 0;
+    std::vector<qsizetype> order;
+    if (sortFirst) {
+        const int key = sortKey_;
+        order = shownOrder(
+            rows.size(),
+            [&](qsizetype i) {
+                return key < rows[i].texts.size() ? rows[i].texts[key] : QString();
+            },
+            order_ == lvwDescending);
     }
-    // The sort is stable: rows added one by one behind equal ones end in the same order.
-    if (sorted_)
+    QList<QTreeWidgetItem*> items;
+    items.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[sortFirst ? order[static_cast<std::size_t>(i)] : i];
+        items << new RowItem(row.texts, row.tag);
+    }
+    addTopLevelItems(items);
+    if (sorted_ && !sortFirst)
         resort();
 }
 
@@ -125,14 +218,15 @@ void ListView::setSorted(bool on) {
 // step: one by one from the top each take moves every row behind it.
 void ListView::resort() {
     QTreeWidgetItem* selected = selectedRow() >= 0 ? topLevelItem(selectedRow()) : nullptr;
-    QList<QTreeWidgetItem*> items = invisibleRootItem()->takeChildren();
+    const QList<QTreeWidgetItem*> items = invisibleRootItem()->takeChildren();
     const int key = sortKey_;
-    const bool descending = order_ == lvwDescending;
-    std::stable_sort(items.begin(), items.end(), [&](QTreeWidgetItem* a, QTreeWidgetItem* b) {
-        const int c = QString::compare(a->text(key), b->text(key), Qt::CaseInsensitive);
-        return descending ? c > 0 : c < 0;
-    });
-    addTopLevelItems(items);
+    const std::vector<qsizetype> order = shownOrder(
+        items.size(), [&](qsizetype i) { return items[i]->text(key); }, order_ == lvwDescending);
+    QList<QTreeWidgetItem*> shown;
+    shown.reserve(items.size());
+    for (qsizetype i : order)
+        shown << items[i];
+    addTopLevelItems(shown);
     if (selected) {
         setCurrentItem(selected);
         selected->setSelected(true);

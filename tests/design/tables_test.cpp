@@ -96,6 +96,34 @@ TEST(BeamDimFile, InsertRemoveOrderAndRemoveAll) {
     EXPECT_FALSE(w.exists(names::BeamDimTmp));
 }
 
+// The window's Uniform Add as the file sees it; the list's order of rows comes with it.
+TEST(BeamDimFile, UniformAddInOnePass) {
+    const std::array<std::string, 7> boxes{"300", "500", "450", "30", "460", "200000", "250"};
+    WorkFolder w;
+    w.write(names::BeamDim, "1,1,300,500,450,30,460,200000,250,6\r\n");
+    // After the first row's record; member 2 has the greatest row text, so the rest follow.
+    EXPECT_EQ(addUniformDimensions(w.dir, 1, 2, 3, boxes, 0.5), 3);
+    EXPECT_EQ(w.read(names::BeamDim),
+              lines({"1,1,300,500,450,30,460,200000,250,6", "2,1,300,500,450,30,460,200000,250,0.5",
+                     "2,2,300,500,450,30,460,200000,250,0.5",
+                     " 2, 3,300,500,450,30,460,200000,250,0.5"}));
+    EXPECT_EQ(w.read(names::BeamDimTmp), w.read(names::BeamDim));
+
+    // No sections (a negative setting): nothing written, no row to select.
+    const std::string before = w.read(names::BeamDim);
+    EXPECT_EQ(addUniformDimensions(w.dir, 1, 2, 0, boxes, 0.5), -1);
+    EXPECT_EQ(w.read(names::BeamDim), before);
+
+    // A record cut short (a hand edit) changes when it is copied: the next record's member
+    // number becomes its L. Each record then goes in after the row the list selected after the
+    // one before, as it did one record at a time.
+    w.write(names::BeamDim, "1,1,300");
+    EXPECT_EQ(addUniformDimensions(w.dir, 1, 2, 2, boxes, 0.5), 2);
+    EXPECT_EQ(w.read(names::BeamDim),
+              lines({"1,1,300,,,,,,,2", "1,300,500,450,30,460,200000,250,0.5,",
+                     " 2, 2,300,500,450,30,460,200000,250,0.5"}));
+}
+
 TEST(BeamDimFile, LinkStrengthCap) {
     struct Case {
         const char* text;

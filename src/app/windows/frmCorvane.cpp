@@ -44,6 +44,10 @@ frmCorvane::frmCorvane(Session& session, Forms& forms)
     QApplication::setWindowIcon(QIcon(session.asset("Corvane.png")));
     mdi_ = new QMdiArea(this);
     mdi_->setObjectName("mdiArea");
+    // A child window reaching past the client area is reached by scrolling, as in a desktop
+    // program's main window; the client area's own default is to show no scroll bars at all.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
     buildMenus();
     new ChildAccessKeys(*this, *mdi_);
@@ -183,7 +187,9 @@ void frmCorvane::DuplicateFile(const std::filesystem::path& source,
     workfiles::duplicateFile(source, destination);
 }
 
-void frmCorvane::MurderFile(const std::filesystem::path& path) { workfiles::murderFile(path); }
+void frmCorvane::MurderFile(const std::filesystem::path& path) {
+    workfiles::murderFile(path);
+}
 
 void frmCorvane::CreateNFile() {
     workfiles::createNFile(session.workDir);

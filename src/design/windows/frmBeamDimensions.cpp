@@ -132,12 +132,13 @@ frmBeamDimensions::frmBeamDimensions(app::Session& session, app::Forms& forms)
 }
 
 void frmBeamDimensions::refill() {
-    // Sorting once after the fill, not at every row: the same order, without the cost.
-    ListView1->setSorted(false);
-    FillList();
+    // Emptied first, so that the rows go in already sorted: the same order as sorting at every
+    // row, without the cost.
+    ListView1->clearRows();
     ListView1->setSortKey(0);
     ListView1->setSortOrder(platform::lvwAscending);
     ListView1->setSorted(true);
+    FillList();
 }
 
 int frmBeamDimensions::sections() const {
@@ -187,21 +188,47 @@ void frmBeamDimensions::cmdAdd_Click() {
     const int m = cboMember->currentIndex() + 1;
     double L = 0;
     if (m > 0) {
-        // The member may have gone from Member.txt since the window opened: its length is 0.
+        // The member list is made at the opening: a member removed since has no length to
+        // store, and records for it would belong to no member of the beam.
         const auto members = memberRecords();
-        if (static_cast<std::size_t>(m) <= members.size())
-            L = workfiles::val(members[m - 1][3]);
+        if (static_cast<std::size_t>(m) > members.size()) {
+            session.services.messages.show(
+                this, QString("Member %1 is no longer in the beam.").arg(m),
+                analysis::InputCheckStyle, QString::fromLatin1(analysis::InputCheckTitle));
+            return;
+        }
+        L = workfiles::val(members[m - 1][3]);
     }
     const int s = cboSection->currentIndex() + 1;
     const int N = sections();
-    if (optVary->isChecked()) {
+    if (optVary->isChecked())
         Adding(s, L);
-    } else {
-        for (long long k = 1; k <= static_cast<long long>(N) + 2; ++k)
-            Adding(static_cast<int>(k), L);
-    }
+    else
+        addUniform(static_cast<long long>(N) + 2, L);
     // New dimensions are project data like any other input.
     session.ProjectModified = 1;
+}
+
+void frmBeamDimensions::addUniform(long long count, double L) {
+    if (count < 1)
+        return;
+    disableRemove();
+    // The same file and list as Adding once per section, written once and filled once: one
+    // write and one sort per section made a large sections setting take hours.
+    const int rows = ListView1->rowCount();
+    int after = 0;
+    if (rows > 0) {
+        const int selected = ListView1->selectedRow();
+        after = selected >= 0 ? ListView1->rowTag(selected) : rows;
+    }
+    const long long selected =
+        addUniformDimensions(session.workDir, after, cboMember->currentIndex() + 1, count,
+                             {toFile(txtBreadth->text()), toFile(txtDepth->text()),
+                              toFile(txtEffDepth->text()), toFile(txtfcu->text()),
+                              toFile(txtfy->text()), toFile(txtYM->text()), toFile(txtfyv->text())},
+                             L);
+    refill();
+    ListView1->selectRow(static_cast<int>(selected));
 }
 
 void frmBeamDimensions::Adding(int k, double L) {

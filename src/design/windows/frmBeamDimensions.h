@@ -50,6 +50,9 @@ public:
     QLabel* Label1;
 
 private:
+    // Uniform size: count records of the chosen member, as Adding for each section leaves the
+    // file and the list.
+    void addUniform(long long count, double L);
     // The list refilled with its sorting on, ascending by the row text.
     void refill();
     int sections() const;

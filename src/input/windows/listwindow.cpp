@@ -133,11 +133,21 @@ void ListWindow::FillList() {
     const std::vector<Record> records = readRecords(session.file(kind_.file), kind_.fields);
     QList<platform::ListView::Row> rows;
     rows.reserve(static_cast<qsizetype>(records.size()));
+    // A column mostly repeats the text of the row before (a member's sections, its dimensions):
+    // that row's text is shared instead of made again, so a long file fills its list at once.
+    std::vector<const std::string*> before(static_cast<std::size_t>(kind_.fields), nullptr);
+    QStringList texts;
+    const std::string rowWord = toFile(kind_.rowWord);
     int position = 0;
     for (const Record& record : records) {
-        QStringList texts{fromFile(rowText(toFile(kind_.rowWord), record[0]))};
-        for (std::size_t i = 1; i < record.size(); ++i)
-            texts << fromFile(record[i]);
+        texts.resize(static_cast<qsizetype>(record.size()));
+        for (std::size_t i = 0; i < record.size(); ++i) {
+            if (before[i] && *before[i] == record[i])
+                continue;
+            texts[static_cast<qsizetype>(i)] =
+                fromFile(i == 0 ? rowText(rowWord, record[0]) : record[i]);
+            before[i] = &record[i];
+        }
         rows.push_back({texts, ++position});
     }
     ListView1->addRows(rows);

@@ -21,10 +21,13 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace corvane::report {
@@ -140,6 +143,64 @@ void restore(results::ContinuousDiagram& window) {
         frame->showNormal();
 }
 
+// Moves a child window up and left as far as needed to lie wholly in the main window's client
+// area (as far as it can: its top left corner stays in sight). Room is kept for both scroll
+// bars, which the client area shows as soon as another window reaches past it: the diagram
+// windows made in the maximised main window do.
+void fitInside(QMdiSubWindow& frame) {
+    const QMdiArea* area = frame.mdiArea();
+    if (!area || frame.isMaximized() || frame.isMinimized())
+        return;
+    const QSize client = area->size() - QSize(area->verticalScrollBar()->sizeHint().width(),
+                                              area->horizontalScrollBar()->sizeHint().height());
+    QPoint at = frame.pos();
+    at.setX(std::max(0, std::min(at.x(), client.width() - frame.width())));
+    at.setY(std::max(0, std::min(at.y(), client.height() - frame.height())));
+    if (at != frame.pos())
+        frame.move(at);
+}
+
+// Fits a child window in the client area once the main window has its normal size back: at
+// once, or, where the window manager gives that size later, when the client area takes it.
+class FitWhenRestored : public QObject {
+public:
+    FitWhenRestored(QWidget& main, QMdiSubWindow& frame)
+        : QObject(&frame), main_(main), maximised_(main.size()), frame_(frame) {
+        client()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Only the main window's own new size counts, not a step on the way.
+        if (event->type() == QEvent::Resize && main_.size() != maximised_) {
+            watched->removeEventFilter(this);
+            fitInside(frame_);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* client() const { return frame_.mdiArea(); }
+    QWidget& main_;
+    QSize maximised_;
+    QMdiSubWindow& frame_;
+};
+
+void restoreMain(app::Forms& forms) {
+    app::frmCorvane& main = forms.frmCorvane();
+    const QSize maximised = main.size();
+    main.showNormal();
+    auto* options = forms.loadedOrNull<frmPrintOptions>();
+    QMdiSubWindow* frame = options ? options->frame() : nullptr;
+    if (!frame)
+        return;
+    if (main.size() == maximised && main.isVisible() && frame->mdiArea())
+        new FitWhenRestored(main, *frame);
+    else
+        fitInside(*frame);
+}
+
 // Section 9 of both exports, in their order: the main window maximised, every member selected
 // in both diagrams, each diagram maximised and its chart copied for `paste`, then the main
 // window and the two diagrams back to normal, in that order.
@@ -153,7 +214,9 @@ void continuousDiagrams(app::Forms& forms, const std::function<void()>& paste) {
     paste();
     copyMaximised(shear, *shear.GraphCshear);
     paste();
-    main.showNormal();
+    // Opened in the maximised main window, the printing options may reach past the client area
+    // of normal size: they are kept in sight.
+    restoreMain(forms);
     restore(moment);
     restore(shear);
 }

@@ -2,6 +2,7 @@
 #include "analysis/windows/frmAnalysis.h"
 #include "app/windows/forms.h"
 #include "app/windows/frmCorvane.h"
+#include "design/windows/frmBeamDesign.h"
 #include "input/windows/frmDiagram.h"
 #include "input/windows/frmMembers.h"
 #include "input/windows/frmTitle.h"
@@ -15,6 +16,7 @@
 #include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QtTest>
 #include <functional>
 
@@ -105,6 +107,73 @@ private slots:
             QVERIFY(!h.main().mnuContinuous->isEnabled());
             QVERIFY(!h.main().mnuSingle->isEnabled());
             QCOMPARE(h.read("BM.txt"), std::string());
+        }
+    }
+
+    // At the opening size a child window reaching past the client area brings its scroll bars,
+    // and scrolling brings its far edge, with the frame's buttons, into sight.
+    void aWindowOutOfReachIsReachedByScrolling() {
+        struct Case {
+            const char* name;
+            std::function<QMdiSubWindow*(test::Harness&)> open;
+            bool across, down;
+        };
+        const Case cases[] = {
+            {"Design > Design Beam... (9630 twips wide, 300 from the top)",
+             [](test::Harness& h) {
+                 h.main().mnuDesignBeam->trigger();
+                 return h.forms->loadedOrNull<design::frmBeamDesign>()->frame();
+             },
+             true, true},
+            {"a window that fits",
+             [](test::Harness& h) {
+                 h.main().mnuTitle->trigger();
+                 return h.forms->frmTitle().frame();
+             },
+             false, false},
+            {"a window moved past the bottom",
+             [](test::Harness& h) {
+                 h.main().mnuTitle->trigger();
+                 QMdiSubWindow* frame = h.forms->frmTitle().frame();
+                 frame->move(0, h.main().mdiArea()->height() - frame->height() / 2);
+                 return frame;
+             },
+             false, true},
+        };
+        for (const Case& c : cases) {
+            test::Harness h;
+            QMdiArea* area = h.main().mdiArea();
+            QCOMPARE(area->size(), QSize(platform::px(8670), platform::px(5460)));
+            QMdiSubWindow* frame = c.open(h);
+            test::settle();
+            QScrollBar* across = area->horizontalScrollBar();
+            QScrollBar* down = area->verticalScrollBar();
+            QVERIFY2(across->isVisible() == c.across, c.name);
+            QVERIFY2(down->isVisible() == c.down, c.name);
+            // Clicks on the arrows at the far ends, as long as they scroll.
+            for (QScrollBar* bar : {across, down}) {
+                if (!bar->isVisible())
+                    continue;
+                const QPoint farEnd = bar->orientation() == Qt::Horizontal
+                                          ? QPoint(bar->width() - 4, bar->height() / 2)
+                                          : QPoint(bar->width() / 2, bar->height() - 4);
+                for (int i = 0; i < 500 && bar->value() < bar->maximum(); ++i)
+                    QTest::mouseClick(bar, Qt::LeftButton, {}, farEnd);
+                QVERIFY2(bar->value() == bar->maximum() && bar->maximum() > 0, c.name);
+            }
+            test::settle();
+            // The frame's far edges in sight, its title bar buttons at the top right included.
+            const QRect client(QPoint(0, 0), area->viewport()->size());
+            const QRect g = frame->geometry();
+            QVERIFY2(g.right() <= client.right() && g.bottom() <= client.bottom() && g.top() >= 0,
+                     qPrintable(QString("%1: %2,%3 %4x%5 in %6x%7")
+                                    .arg(c.name)
+                                    .arg(frame->x())
+                                    .arg(frame->y())
+                                    .arg(frame->width())
+                                    .arg(frame->height())
+                                    .arg(client.width())
+                                    .arg(client.height())));
         }
     }
 

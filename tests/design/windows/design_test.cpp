@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QStyle>
 
 #include <functional>
@@ -127,6 +128,19 @@ QStringList sortedRecords(const std::string& text) {
     QStringList records = QString::fromLatin1(text).remove(' ').split("\r\n", Qt::SkipEmptyParts);
     records.sort();
     return records;
+}
+
+// Three members of 6, 0.5 and 12 m.
+const std::string ThreeMembers =
+    " 1,205,0.5,6,\"None\"\r\n 2,205,0.5,.5,\"None\"\r\n 3,205,0.5,12,\"None\"\r\n";
+
+// The list's rows as member:section, in the order shown.
+QString shownSections(platform::ListView* list) {
+    QStringList shown;
+    for (int r = 0; r < list->rowCount(); ++r)
+        shown << QString::number(list->rowText(r).mid(6).trimmed().toInt()) + ":" +
+                     list->rowText(r, 1);
+    return shown.join(' ');
 }
 
 QString tooManySections(const char* N) {
@@ -287,23 +301,56 @@ private slots:
                                   "Calculation"));
     }
 
-    void aMemberLostSinceTheWindowOpened() {
-        test::Harness h;
-        h.write("BM.txt", stations(1, "0.00E+00,1.50E+02,-1.00E+02"));
-        auto& w = open(h, TwoMembers);
-        w.optVary->click();
-        w.cboSection->setCurrentIndex(0);
-        h.write("Member.txt", OneMember);
-        w.cboMember->setCurrentIndex(1);
-        typeBoxes(w, {});
-        QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
-        // Its length cannot be read any more: 0. The varying order keeps the record (two
-        // members were offered when the window opened), copied as read.
-        QCOMPARE(h.read("BeamDim.txt"), std::string("2,1,300,500,450,30,460,200000,250,0\r\n"));
-        runDesign(h, w);
-        const QStringList lines = resultLines(h);
-        QCOMPARE(lines.size(), 12);
-        QCOMPARE(lines.first(), QString(" 1, 0, 0, 0, 0, 0, 0,, 0, 0,, 0, 0,") + Manual);
+    // The member list is made at the opening; Add for a member removed since says so and writes
+    // nothing, in either mode; the members still there go on as before.
+    void aMemberRemovedSinceTheWindowOpened() {
+        struct Case {
+            const char* name;
+            bool varying;
+            std::string membersLeft;
+            int chosen;
+            const char* message;
+        };
+        const Case cases[] = {
+            {"last of two, varying", true, OneMember, 2, "Member 2 is no longer in the beam."},
+            {"last of two, uniform", false, OneMember, 2, "Member 2 is no longer in the beam."},
+            {"third of three, two left", false, TwoMembers, 3,
+             "Member 3 is no longer in the beam."},
+            {"every member gone", true, "", 1, "Member 1 is no longer in the beam."},
+        };
+        const std::string records = "1,1,300,500,450,30,460,200000,250,6\r\n";
+        for (const Case& c : cases) {
+            test::Harness h;
+            h.write("BM.txt", stations(1, "0.00E+00,1.50E+02,-1.00E+02"));
+            h.write("BeamDim.txt", records);
+            auto& w = open(h, ThreeMembers);
+            if (c.varying) {
+                QTest::mouseClick(w.optVary, Qt::LeftButton);
+                w.cboSection->setCurrentIndex(0);
+            }
+            h.write("Member.txt", c.membersLeft);
+            h.session->ProjectModified = 0;
+            w.cboMember->setCurrentIndex(c.chosen - 1);
+            typeBoxes(w, {});
+            QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
+            QVERIFY2(h.messages.texts() == QStringList{c.message},
+                     qPrintable(QString(c.name) + ": " + h.messages.texts().join('|')));
+            // Title and icon of the window's other messages.
+            QCOMPARE(h.messages.shown[0].title, QString("Corvane"));
+            QCOMPARE(h.messages.shown[0].style, 48);
+            QVERIFY2(h.read("BeamDim.txt") == records, c.name);
+            QVERIFY2(!h.exists("BeamDim.tmp"), c.name);
+            QVERIFY2(shownSections(w.ListView1) == "1:1", c.name);
+            QVERIFY2(h.session->ProjectModified == 0, c.name);
+            if (c.membersLeft.empty())
+                continue;
+            // Member 1 is still there: its records go in as ever.
+            w.cboMember->setCurrentIndex(0);
+            QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
+            QVERIFY2(h.messages.shown.size() == 1, c.name);
+            QVERIFY2(w.ListView1->rowCount() == (c.varying ? 2 : 13), c.name);
+            QVERIFY2(h.read("BeamDim.txt").find(",6\r\n") != std::string::npos, c.name);
+        }
     }
 
     // Stations that are not this beam's at this sections setting: Design says so and writes
@@ -508,6 +555,162 @@ private slots:
             for (QString& line : expected)
                 line.remove(' ');
             QCOMPARE(file, expected);
+        }
+    }
+
+    // With N = 1 each Uniform Add writes three records, each as Adding it alone would: the first
+    // directly after the selected row's record, every later one after the record of the list's
+    // last row, which is then selected; copied records lose their blanks, the newest keeps them.
+    void uniformAddWritesTheFileAsOneByOne() {
+        const std::string A = "1,1,300,500,450,30,460,200000,250,6\r\n";
+        const std::string B = "1,2,300,500,450,30,460,200000,250,6\r\n";
+        const std::string C = "1,3,300,500,450,30,460,200000,250,6\r\n";
+        const std::string D = "3,1,300,500,450,30,460,200000,250,12\r\n";
+        const std::string E = "2,1,300,500,450,30,460,200000,250,0.5\r\n";
+        // Before the Add: the first row, selected at the opening; a row clicked; the selection
+        // taken away with a Ctrl+click; or the last row, selected by the Adds before.
+        enum Selection { FirstRow, ClickedRow, NoRow, LastRow };
+        struct Case {
+            const char* name;
+            std::string before;
+            Selection selection;
+            int row;    // the row selected before the Add; -1: none
+            int member; // 0: none chosen
+            Boxes boxes;
+            bool varyingFirst; // sections 3 and 1 of member 1 entered as varying sizes first
+            std::string after;
+            const char* shown;
+        };
+        const Case cases[] = {
+            {"empty file",
+             "",
+             FirstRow,
+             -1,
+             2,
+             {},
+             false,
+             "2,1,300,500,450,30,460,200000,250,0.5\r\n"
+             "2,2,300,500,450,30,460,200000,250,0.5\r\n"
+             " 2, 3,300,500,450,30,460,200000,250,0.5\r\n",
+             "2:1 2:2 2:3"},
+            {"blanks typed around a value stay in the newest record only",
+             "",
+             FirstRow,
+             -1,
+             1,
+             {" 250 ", "500 ", "450"},
+             false,
+             "1,1,250,500,450,30,460,200000,250,6\r\n"
+             "1,2,250,500,450,30,460,200000,250,6\r\n"
+             " 1, 3, 250 ,500 ,450,30,460,200000,250,6\r\n",
+             "1:1 1:2 1:3"},
+            {"member already there: behind its last record",
+             " 1, 1,300,500,450,30,460,200000,250,6\r\n" + B + C,
+             FirstRow,
+             0,
+             1,
+             {"250"},
+             false,
+             A + "1,1,250,500,450,30,460,200000,250,6\r\n" + B + C +
+                 "1,2,250,500,450,30,460,200000,250,6\r\n"
+                 " 1, 3,250,500,450,30,460,200000,250,6\r\n",
+             "1:1 1:1 1:2 1:3 1:2 1:3"},
+            {"a greater member after it: the later ones reversed behind that member's record",
+             A + D + B,
+             FirstRow,
+             0,
+             2,
+             {},
+             false,
+             A + E + D + " 2, 3,300,500,450,30,460,200000,250,0.5\r\n" +
+                 "2,2,300,500,450,30,460,200000,250,0.5\r\n" + B,
+             "1:1 1:2 2:1 2:3 2:2 3:1"},
+            {"the greatest member after a clicked row: all three there",
+             A + E + B,
+             ClickedRow,
+             2,
+             3,
+             {},
+             false,
+             A + E + D + "3,2,300,500,450,30,460,200000,250,12\r\n" +
+                 " 3, 3,300,500,450,30,460,200000,250,12\r\n" + B,
+             "1:1 1:2 2:1 3:1 3:2 3:3"},
+            {"no row selected: at the end",
+             E + A,
+             NoRow,
+             -1,
+             2,
+             {},
+             false,
+             E + A + E + "2,2,300,500,450,30,460,200000,250,0.5\r\n" +
+                 " 2, 3,300,500,450,30,460,200000,250,0.5\r\n",
+             "1:1 2:1 2:1 2:2 2:3"},
+            {"no member chosen: member 0 with L 0, reversed behind the last row",
+             A,
+             FirstRow,
+             0,
+             0,
+             {},
+             false,
+             A + " 0, 3,300,500,450,30,460,200000,250,0\r\n" +
+                 "0,2,300,500,450,30,460,200000,250,0\r\n" +
+                 "0,1,300,500,450,30,460,200000,250,0\r\n",
+             "0:3 0:2 0:1 1:1"},
+            {"uniform sizes after varying ones of the same member",
+             "",
+             LastRow,
+             1,
+             1,
+             {"250"},
+             true,
+             A + C + "1,1,250,500,450,30,460,200000,250,6\r\n" +
+                 "1,2,250,500,450,30,460,200000,250,6\r\n" +
+                 " 1, 3,250,500,450,30,460,200000,250,6\r\n",
+             "1:1 1:3 1:1 1:2 1:3"},
+        };
+        for (const Case& c : cases) {
+            QTest::qWait(0);
+            test::Harness h;
+            h.write("BeamDim.txt", c.before);
+            h.write("Member.txt", ThreeMembers);
+            h.write("Joint.txt", ContinuousJoints);
+            test::activate(h);
+            h.main().mnuOptions->trigger();
+            test::typeInto(h.forms->frmOptions().txtDivision, "1");
+            h.main().mnuDimensions->trigger();
+            auto& w = h.forms->frmBeamDimensions();
+            if (c.varyingFirst) {
+                QTest::mouseClick(w.optVary, Qt::LeftButton);
+                for (int section : {3, 1}) {
+                    w.cboMember->setCurrentIndex(0);
+                    w.cboSection->setCurrentIndex(section - 1);
+                    typeBoxes(w, {});
+                    QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
+                }
+                QTest::mouseClick(w.optUniform, Qt::LeftButton);
+                QVERIFY2(w.optUniform->isChecked(), c.name);
+            }
+            if (c.selection == ClickedRow)
+                test::clickRow(w.ListView1, c.row);
+            if (c.selection == NoRow)
+                QTest::mouseClick(w.ListView1->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                                  test::rowPoint(w.ListView1, w.ListView1->selectedRow()));
+            QVERIFY2(w.ListView1->selectedRow() == c.row, c.name);
+            w.cboMember->setCurrentIndex(c.member - 1);
+            typeBoxes(w, c.boxes);
+            QSignalSpy filled(w.ListView1->model(), &QAbstractItemModel::rowsInserted);
+            QTest::mouseClick(w.cmdAdd, Qt::LeftButton);
+            // The list filled once for the whole Add, not once per section.
+            QVERIFY2(filled.count() == 1,
+                     qPrintable(QString("%1: %2 fills").arg(c.name).arg(filled.count())));
+            const std::string file = h.read("BeamDim.txt");
+            QVERIFY2(file == c.after, qPrintable(QString(c.name) + ":\n" + file.c_str()));
+            QVERIFY2(h.read("BeamDim.tmp") == file, c.name);
+            QVERIFY2(shownSections(w.ListView1) == c.shown,
+                     qPrintable(QString(c.name) + ": " + shownSections(w.ListView1)));
+            QVERIFY2(w.ListView1->selectedRow() == w.ListView1->rowCount() - 1, c.name);
+            QVERIFY2(!w.cmdRemove->isEnabled(), c.name);
+            QVERIFY2(h.messages.shown.empty(), c.name);
         }
     }
 

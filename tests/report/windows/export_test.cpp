@@ -579,6 +579,53 @@ private slots:
                  job.options().frame());
     }
 
+    // Opened in the maximised main window, the printing options come back wholly inside the
+    // client area when the export restores the main window to its normal size.
+    void printingOptionsInSightAfterTheRestore_data() {
+        QTest::addColumn<bool>("word");
+        QTest::addColumn<QPoint>("placed");
+        QTest::addColumn<QPoint>("after");
+        // The frame is 411 x 347 pixels, the client area of normal size 578 x 364, of which its
+        // scroll bars take 14: room is kept for them, as the diagram windows made in the
+        // maximised main window may bring them.
+        QTest::newRow("Word, where File > Print put them")
+            << true << QPoint(24, 24) << QPoint(24, 3);
+        QTest::newRow("Word Pro, where File > Print put them")
+            << false << QPoint(24, 24) << QPoint(24, 3);
+        QTest::newRow("Word, moved to the lower right")
+            << true << QPoint(300, 150) << QPoint(153, 3);
+        QTest::newRow("Word Pro, already inside") << false << QPoint(10, 0) << QPoint(10, 0);
+    }
+    void printingOptionsInSightAfterTheRestore() {
+        QFETCH(bool, word);
+        QFETCH(QPoint, placed);
+        QFETCH(QPoint, after);
+        Job job;
+        app::frmCorvane& main = job.h.main();
+        main.showMaximized();
+        test::settle();
+        QVERIFY(main.isMaximized());
+        QMdiSubWindow* frame = job.options().frame();
+        QTest::mouseClick(frame->widget(), Qt::LeftButton);
+        frame->move(placed);
+        QCOMPARE(frame->size(), QSize(411, 347));
+        job.setAll(false);
+        job.options().chkCBMS->setChecked(true);
+        job.record();
+        QTest::mouseClick(word ? job.options().cmdWord : job.options().cmdLotus, Qt::LeftButton);
+        test::settle();
+        QVERIFY(!main.isMaximized());
+        const QRect client(QPoint(0, 0), main.mdiArea()->viewport()->size());
+        QCOMPARE(client.size(), QSize(578, 364));
+        QVERIFY2(client.contains(frame->geometry()), qPrintable(QString("%1,%2 %3x%4")
+                                                                    .arg(frame->x())
+                                                                    .arg(frame->y())
+                                                                    .arg(frame->width())
+                                                                    .arg(frame->height())));
+        QCOMPARE(frame->pos(), after);
+        QCOMPARE(main.mdiArea()->activeSubWindow(), frame);
+    }
+
     void wordProDiagramsSideBySideWithNoBlankPage() {
         const QString soffice = QStandardPaths::findExecutable("soffice");
         if (soffice.isEmpty() || QStandardPaths::findExecutable("pdftohtml").isEmpty())
