@@ -1,9 +1,7 @@
 #include "app/session.h"
 #include "app/windows/basMymain.h"
 #include "app/windows/forms.h"
-#include "platform/dropdown.h"
 #include "platform/qtservices.h"
-#include "platform/twips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,8 +10,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("Corvane");
-    QApplication::setFont(corvane::platform::applicationFont());
-    corvane::platform::useDropDownLists();
+    corvane::app::setUpApplication();
 
     corvane::platform::QtMessageBoxes messages;
     corvane::platform::QtFileDialogs dialogs;

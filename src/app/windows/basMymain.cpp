@@ -2,6 +2,10 @@
 
 #include "app/windows/forms.h"
 #include "app/windows/frmCorvane.h"
+#include "platform/dropdown.h"
+#include "platform/twips.h"
+
+#include <QApplication>
 
 namespace corvane::app {
 
@@ -14,6 +18,11 @@ void Main(Session& session, Forms& forms) {
     main.show();
     // The frame is known only once the window is shown: centre it again with its frame.
     main.CenterForm(main);
+}
+
+void setUpApplication() {
+    QApplication::setFont(platform::applicationFont());
+    platform::useDropDownLists();
 }
 
 } // namespace corvane::app
