@@ -122,6 +122,15 @@ public:
     QDateTime at = QDateTime::currentDateTime();
 };
 
+// The queue's file of a job goes when the test ends, passed or failed.
+struct Removed {
+    QString path;
+    ~Removed() {
+        if (!path.isEmpty())
+            QFile::remove(path);
+    }
+};
+
 void compareAsAReaderDoes(const QString& queued, const QString& reference) {
     QVERIFY(pdf::pages(reference) > 0);
     const QStringList found = pdf::differences(queued, reference);
@@ -177,6 +186,7 @@ private slots:
         test::settle();
         QVERIFY(h.messages.shown.empty());
         const QString queued = awaitQueueFile(before, "Corvane_Report");
+        const Removed removed{queued};
         QVERIFY2(!queued.isEmpty(), "the queue wrote no PDF");
 
         // The same report to a PDF file of the queue printer's layout.
@@ -186,7 +196,6 @@ private slots:
         QTest::mouseClick(again.cmdPrint, Qt::LeftButton);
         test::settle();
         compareAsAReaderDoes(queued, files.files.back());
-        QFile::remove(queued);
     }
 
     void directPrintThroughTheQueue() {
@@ -205,8 +214,18 @@ private slots:
         const QSet<int> before = jobs();
         QTest::mouseClick(options->cmdPrint, Qt::LeftButton);
         QVERIFY(h.messages.shown.empty());
+        // Meanwhile another print of the same title lands in the folder: not this job's file.
+        const QString other =
+            QDir(queueFolder())
+                .filePath("Corvane_Data-job_" + QString::number(::getpid()) + "0000000.pdf");
+        platform::PdfPrinter another(other);
+        another.Print("Another job");
+        another.EndDoc();
         const QString queued = awaitQueueFile(before, "Corvane_Data");
+        QFile::remove(other);
+        const Removed removed{queued};
         QVERIFY2(!queued.isEmpty(), "the queue wrote no PDF");
+        QVERIFY(queued != other);
 
         SameLayoutFiles files(h.dir.path());
         h.services.printers = &files;
@@ -214,7 +233,6 @@ private slots:
         // Two text sheets, one landscape strip.
         QCOMPARE(pdf::pages(files.files.back()), 3);
         compareAsAReaderDoes(queued, files.files.back());
-        QFile::remove(queued);
     }
 
     // A queue that does not accept jobs refuses the job: the user is told, nothing is queued.
