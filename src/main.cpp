@@ -1,10 +1,7 @@
 #include "app/session.h"
 #include "app/windows/basMymain.h"
 #include "app/windows/forms.h"
-#include "platform/buttonkeys.h"
-#include "platform/dropdown.h"
 #include "platform/qtservices.h"
-#include "platform/twips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,9 +10,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName("Corvane");
-    QApplication::setFont(corvane::platform::applicationFont());
-    corvane::platform::useDropDownLists();
-    corvane::platform::pressButtonsOnReturn();
+    corvane::app::setUpApplication();
 
     corvane::platform::QtMessageBoxes messages;
     corvane::platform::QtFileDialogs dialogs;

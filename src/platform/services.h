@@ -1,6 +1,7 @@
 #pragma once
 // The Windows pieces the program asks of its platform, each behind a small interface so that
 // tests can answer the modal ones and record what was shown.
+#include <QDateTime>
 #include <QString>
 
 #include <optional>
@@ -63,6 +64,12 @@ public:
 
 class Printers;
 
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() = 0;
+};
+
 class InstanceGuard {
 public:
     virtual ~InstanceGuard() = default;
@@ -78,6 +85,8 @@ struct Services {
     InstanceGuard& instance;
     // Where each print job gets its printer; none means the system's default printer.
     Printers* printers = nullptr;
+    // The date and time that go on paper; none means the system's clock.
+    Clock* clock = nullptr;
 };
 
 } // namespace corvane::platform

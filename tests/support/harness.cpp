@@ -2,8 +2,6 @@
 
 #include "app/windows/basMymain.h"
 #include "app/windows/frmCorvane.h"
-#include "platform/buttonkeys.h"
-#include "platform/dropdown.h"
 #include "platform/twips.h"
 #include "workfiles/files.h"
 
@@ -11,8 +9,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QWidget>
 #include <QEvent>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -52,9 +50,8 @@ std::optional<QString> FakeDialogs::run(QWidget*, const platform::FileDialogRequ
 }
 
 Harness::Harness(bool startNow) : services{messages, dialogs, shell, ending, instance} {
-    QApplication::setFont(platform::applicationFont());
-    platform::useDropDownLists();
-    platform::pressButtonsOnReturn();
+    // As the program's main sets it up, so that its start-up is what the tests go through.
+    app::setUpApplication();
     std::filesystem::path work = std::filesystem::path(dir.path().toStdString()) / "work";
     std::filesystem::create_directories(work);
     session = std::make_unique<app::Session>(services, work, CORVANE_ASSETS);
@@ -68,19 +65,29 @@ Harness::~Harness() {
     settle();
 }
 
-void Harness::start() { app::Main(*session, *forms); }
+void Harness::start() {
+    app::Main(*session, *forms);
+}
 
-app::frmCorvane& Harness::main() { return forms->frmCorvane(); }
+app::frmCorvane& Harness::main() {
+    return forms->frmCorvane();
+}
 
-std::filesystem::path Harness::path(const std::string& name) const { return session->workDir / name; }
+std::filesystem::path Harness::path(const std::string& name) const {
+    return session->workDir / name;
+}
 
-std::string Harness::read(const std::string& name) const { return workfiles::readAll(path(name)); }
+std::string Harness::read(const std::string& name) const {
+    return workfiles::readAll(path(name));
+}
 
 void Harness::write(const std::string& name, const std::string& content) const {
     workfiles::writeAll(path(name), content);
 }
 
-bool Harness::exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
+bool Harness::exists(const std::string& name) const {
+    return std::filesystem::exists(path(name));
+}
 
 std::string Harness::fixture(const std::string& relative) {
     return workfiles::readAll(std::filesystem::path(CORVANE_FIXTURES) / relative);

@@ -2,6 +2,11 @@
 
 #include "app/windows/forms.h"
 #include "app/windows/frmCorvane.h"
+#include "platform/buttonkeys.h"
+#include "platform/dropdown.h"
+#include "platform/twips.h"
+
+#include <QApplication>
 
 namespace corvane::app {
 
@@ -14,6 +19,12 @@ void Main(Session& session, Forms& forms) {
     main.show();
     // The frame is known only once the window is shown: centre it again with its frame.
     main.CenterForm(main);
+}
+
+void setUpApplication() {
+    QApplication::setFont(platform::applicationFont());
+    platform::useDropDownLists();
+    platform::pressButtonsOnReturn();
 }
 
 } // namespace corvane::app

@@ -193,7 +193,8 @@ QFont gridFont(platform::Printer& printer, const SheetGrid& grid) {
 
 void frmPrintOptions::cmdPrint_Click() {
     input::frmTitle& title = forms.frmTitle();
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now =
+        session.services.clock ? session.services.clock->now() : QDateTime::currentDateTime();
     // The program's locale is the system's: nothing sets another.
     const std::string header =
         pageHeaderLine(utf8(title.txtProject->text()), utf8(title.txtDesigner->text()),

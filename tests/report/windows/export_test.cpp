@@ -15,6 +15,7 @@
 #include "results/windows/frmOptions.h"
 #include "results/windows/frmShear1.h"
 #include "support/harness.h"
+#include "support/office.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -246,10 +247,42 @@ QString run(const QString& program, const QStringList& args) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The margins an RTF document sets for its pages, in points, less the gap of its table cells
+// at the left and right (a word processor draws a table's rules that far out, its text at the
+// margin).
+QMarginsF rtfMargins(const QString& rtf) {
+    QFile file(rtf);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString text = QString::fromLatin1(file.readAll());
+    auto twips = [&](const char* word) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QString("\\\\%1(\\d+)").arg(word)).match(text);
+        return m.hasMatch() ? m.captured(1).toDouble() / 20 : 0.0;
+    };
+    const double gap = twips("trgaph");
+    return QMarginsF(twips("margl") - gap, twips("margt"), twips("margr") - gap, twips("margb"));
+}
+
+// The smallest rectangle holding every inked pixel of a page rendered at 72 dots per inch, in
+// points.
+QRectF inked(const QImage& page) {
+    const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+    QRect ink;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar* line = grey.constScanLine(y);
+        for (int x = 0; x < grey.width(); ++x)
+            if (line[x] < 200)
+                ink |= QRect(x, y, 1, 1);
+    }
+    return QRectF(ink);
+}
+
 // The document converted to PDF by LibreOffice, in `out`, with a profile of its own.
-QString convert(const QString& soffice, const QString& rtf, const QTemporaryDir& out) {
-    const QString profile = "-env:UserInstallation=file://" + out.path() + "/profile";
-    run(soffice, {profile, "--headless", "--convert-to", "pdf", "--outdir", out.path(), rtf});
+QString convert(const QString& rtf, const QTemporaryDir& out) {
+    const test::office::Conversion done = test::office::toPdf(rtf, out.path());
+    if (!done.error.isEmpty())
+        qWarning("%s", qPrintable(done.error));
     const QString pdf = out.path() + "/" + QFileInfo(rtf).completeBaseName() + ".pdf";
     if (!qEnvironmentVariableIsEmpty("CORVANE_SHOTS"))
         QFile::copy(pdf, qEnvironmentVariable("CORVANE_SHOTS") + "/" + QFileInfo(pdf).fileName());
@@ -627,8 +660,8 @@ private slots:
     }
 
     void wordProDiagramsSideBySideWithNoBlankPage() {
-        const QString soffice = QStandardPaths::findExecutable("soffice");
-        if (soffice.isEmpty() || QStandardPaths::findExecutable("pdftohtml").isEmpty())
+        if (test::office::program().isEmpty() ||
+            QStandardPaths::findExecutable("pdftohtml").isEmpty())
             QSKIP("LibreOffice or poppler-utils is not installed");
         // Three members, a point load on the second, accented names; every box but the values
         // of the defaults, and the results table.
@@ -641,8 +674,9 @@ private slots:
         job.options().cmdLotus->click();
         QVERIFY(job.h.messages.shown.empty());
         QCOMPARE(job.h.shell.opened.size(), 2);
+        const QMarginsF margins = rtfMargins(job.h.shell.opened[1]);
         QTemporaryDir out;
-        const QString pdf = convert(soffice, job.h.shell.opened[1], out);
+        const QString pdf = convert(job.h.shell.opened[1], out);
         QVERIFY2(QFile::exists(pdf), qPrintable(pdf));
 
         // The title line and the descriptions of joints, members and loads, whole.
@@ -651,14 +685,29 @@ private slots:
              {"CORVANE (Br\u00fccke S\u00fcd) by Jos\u00e9 M\u00fcller", "Widerlager S\u00fcd",
               "Feld 1, S\u00fcd", "Einzellast \u00abA\u00bb, Mitte"})
             QVERIFY2(first.contains(text), qPrintable(text + " not in: " + first));
-        // As the pages were looked at: the title and the input tables; the results table; the
-        // values (two pages, the beam dimensions starting on the second); the dimensions' end
-        // and the design results; their end and member 1's diagrams; members 2 and 3 and the
-        // continuous title; each continuous diagram on a page of its own.
+        // How many pages the word processor makes is its own affair (its version, its fonts);
+        // none of them is blank, and all ink stands inside the document's margins.
         const int pages = pdf::pages(pdf);
-        QCOMPARE(pages, 9);
-        for (int page = 1; page <= pages; ++page)
+        QVERIFY(pages > 1);
+        for (int page = 1; page <= pages; ++page) {
             QVERIFY2(!pdf::blank(pdf, page), qPrintable(QString("page %1 is blank").arg(page)));
+            const QSizeF size = pdf::pageSize(pdf, page);
+            const QRectF inside =
+                QRectF(QPointF(0, 0), size).marginsRemoved(margins).adjusted(-1, -1, 1, 1);
+            const QRectF ink = inked(pdf::picture(pdf, page, 72));
+            QVERIFY2(inside.contains(ink),
+                     qPrintable(QString("page %1: ink from %2,%3 to %4,%5 points, outside the "
+                                        "margins %6,%7 to %8,%9")
+                                    .arg(page)
+                                    .arg(ink.left())
+                                    .arg(ink.top())
+                                    .arg(ink.right())
+                                    .arg(ink.bottom())
+                                    .arg(inside.left())
+                                    .arg(inside.top())
+                                    .arg(inside.right())
+                                    .arg(inside.bottom())));
+        }
 
         // The six single-member pictures, in pairs on one line: 4300 twips (215 points) wide,
         // the shear picture to the right of the moment picture, both inside the margins of
@@ -692,8 +741,8 @@ private slots:
     }
     void roundTripThroughLibreOffice() {
         QFETCH(bool, word);
-        const QString soffice = QStandardPaths::findExecutable("soffice");
-        if (soffice.isEmpty() || QStandardPaths::findExecutable("pdftotext").isEmpty())
+        if (test::office::program().isEmpty() ||
+            QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("LibreOffice or poppler-utils is not installed");
         Job job;
         job.setAll(true);
@@ -703,9 +752,9 @@ private slots:
         const QString rtf = job.h.shell.opened[1];
 
         QTemporaryDir out;
-        const QString profile = "-env:UserInstallation=file://" + out.path() + "/profile";
-        run(soffice, {profile, "--headless", "--convert-to", "pdf", "--outdir", out.path(), rtf});
+        const test::office::Conversion done = test::office::toPdf(rtf, out.path());
         QFile::remove(rtf);
+        QVERIFY2(done.error.isEmpty(), qPrintable(done.error));
         if (!qEnvironmentVariableIsEmpty("CORVANE_SHOTS"))
             QFile::copy(out.path() + "/" + QFileInfo(rtf).completeBaseName() + ".pdf",
                         qEnvironmentVariable("CORVANE_SHOTS") +

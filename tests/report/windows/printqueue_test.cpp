@@ -1,12 +1,13 @@
 // End to end through the real print queue: a report of several pictures is previewed, paged
 // through and printed, and the job's data and results are printed from File > Print..., on the
 // default printer of a private CUPS daemon whose PDF queue writes each job into PDF/ of the
-// job owner's home. Its PDF holds the glyphs without a text layer, so its pages are compared
-// as pictures with the same jobs printed to a PDF file.
+// job owner's home. Its PDF holds the glyphs without a readable text layer, so its pages are
+// compared as a reader sees them with the same jobs printed to a PDF file at the same instant.
 #include "app/windows/frmCorvane.h"
 #include "platform/printer.h"
 #include "platform/reportbox.h"
 #include "report/pdf.h"
+#include "report/samepages.h"
 #include "report/windows/frmDocPreview.h"
 #include "report/windows/frmPrintOptions.h"
 #include "report/windows/frmReport.h"
@@ -14,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +23,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 #include <pwd.h>
@@ -37,16 +41,42 @@ QString queueFolder() {
     return QDir(QString::fromLocal8Bit(pw ? pw->pw_dir : "/root")).filePath("PDF");
 }
 
-QStringList queueFiles() {
-    return QDir(queueFolder()).entryList({"*.pdf"}, QDir::Files);
+QString server() {
+    return QString::fromLocal8Bit(qgetenv("CUPS_SERVER"));
 }
 
-// The file the queue writes for a job sent after `before` was listed, once it is complete.
-QString awaitQueueFile(const QStringList& before, const QString& title) {
+// The numbers of every job the private queue has had.
+QSet<int> jobs() {
+    QProcess lpstat;
+    lpstat.start("lpstat", {"-h", server(), "-W", "all", "-o", "PDF"});
+    lpstat.waitForFinished(20000);
+    QSet<int> ids;
+    const QString out = QString::fromLocal8Bit(lpstat.readAllStandardOutput());
+    for (auto it = QRegularExpression("^PDF-(\\d+)\\s", QRegularExpression::MultilineOption)
+                       .globalMatch(out);
+         it.hasNext();)
+        ids << it.next().captured(1).toInt();
+    return ids;
+}
+
+// The file the queue wrote for the one job it got after `before`, once it is complete. Only
+// that job's own file: "title-job_N.pdf" with its number (another print on the machine may
+// land in the same folder under the same title).
+QString awaitQueueFile(const QSet<int>& before, const QString& title) {
+    QSet<int> added;
+    for (int i = 0; i < 100 && added.isEmpty(); ++i) {
+        added = jobs() - before;
+        if (added.isEmpty())
+            QTest::qWait(100);
+    }
+    if (added.size() != 1)
+        return {};
+    const QString suffix = QString("-job_%1.pdf").arg(*added.begin());
+    const QString prefix = QString(title).replace(' ', '_');
     QString found;
-    for (int i = 0; i < 600 && found.isEmpty(); ++i) {
-        for (const QString& f : queueFiles())
-            if (!before.contains(f) && f.startsWith(title))
+    for (int i = 0; i < 300 && found.isEmpty(); ++i) {
+        for (const QString& f : QDir(queueFolder()).entryList({"*" + suffix}, QDir::Files))
+            if (f.startsWith(prefix))
                 found = QDir(queueFolder()).filePath(f);
         if (found.isEmpty())
             QTest::qWait(100);
@@ -84,101 +114,27 @@ private:
     int dotsPerInch_ = 600;
 };
 
-// Which rows (or columns) of a page hold any ink.
-std::vector<bool> inked(const QImage& image, bool rows) {
-    const QImage g = image.convertToFormat(QImage::Format_Grayscale8);
-    std::vector<bool> ink(rows ? g.height() : g.width(), false);
-    for (int y = 0; y < g.height(); ++y) {
-        const uchar* line = g.constScanLine(y);
-        for (int x = 0; x < g.width(); ++x)
-            if (line[x] < 224)
-                ink[rows ? y : x] = true;
-    }
-    return ink;
-}
+// One instant for the queued job and its reference, so that both headers hold the same date
+// and time (their length sets the page's font size).
+class StoppedClock : public platform::Clock {
+public:
+    QDateTime now() override { return at; }
+    QDateTime at = QDateTime::currentDateTime();
+};
 
-// The rows or columns inked on one page and not within a pixel on the other: text lines,
-// strips and pictures in other places.
-int misplaced(const QImage& a, const QImage& b, bool rows) {
-    const std::vector<bool> x = inked(a, rows);
-    const std::vector<bool> y = inked(b, rows);
-    int count = 0;
-    for (std::size_t i = 0; i < x.size() && i < y.size(); ++i) {
-        const bool near =
-            y[i] == x[i] || (i > 0 && y[i - 1] == x[i]) || (i + 1 < y.size() && y[i + 1] == x[i]);
-        if (!near)
-            ++count;
+// The queue's file of a job goes when the test ends, passed or failed.
+struct Removed {
+    QString path;
+    ~Removed() {
+        if (!path.isEmpty())
+            QFile::remove(path);
     }
-    return count;
-}
+};
 
-void compareAsPictures(const QString& queued, const QString& reference) {
-    const int pages = pdf::pages(reference);
-    QVERIFY(pages > 0);
-    QCOMPARE(pdf::pages(queued), pages);
-    for (int p = 1; p <= pages; ++p) {
-        const QSizeF a = pdf::pageSize(queued, p);
-        const QSizeF b = pdf::pageSize(reference, p);
-        // The queue may put a landscape page on the sheet turned, as a printer does.
-        const bool turned = std::abs(a.width() - b.height()) < 1 &&
-                            std::abs(a.height() - b.width()) < 1 && a.width() != a.height();
-        QVERIFY2(turned ||
-                     (std::abs(a.width() - b.width()) < 1 && std::abs(a.height() - b.height()) < 1),
-                 qPrintable(QString("page %1 size").arg(p)));
-        QImage q = pdf::picture(queued, p, 72);
-        const QImage r = pdf::picture(reference, p, 72);
-        // The queue's driver draws the glyphs itself: compare at a third of the resolution,
-        // where their edges blur alike and only a misplaced line or picture still shows.
-        const QSize small = r.size() / 3;
-        auto shrink = [&](const QImage& i) {
-            return i.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        };
-        double diff = pdf::difference(shrink(q), shrink(r));
-        if (turned) {
-            const QImage left = q.transformed(QTransform().rotate(-90));
-            const QImage right = q.transformed(QTransform().rotate(90));
-            diff = std::min(pdf::difference(shrink(left), shrink(r)),
-                            pdf::difference(shrink(right), shrink(r)));
-            q = pdf::difference(shrink(left), shrink(r)) < pdf::difference(shrink(right), shrink(r))
-                    ? left
-                    : right;
-        }
-        // For looking at by hand.
-        if (const QByteArray shots = qgetenv("CORVANE_SHOTS"); !shots.isEmpty()) {
-            const QString base = QFileInfo(reference).baseName() + QString("-page%1").arg(p);
-            q.save(QDir(QString::fromLocal8Bit(shots)).filePath(base + "-queued.png"));
-            r.save(QDir(QString::fromLocal8Bit(shots)).filePath(base + "-file.png"));
-        }
-        qInfo("page %d differs by %.4f%s", p, diff, turned ? " (turned on the sheet)" : "");
-        // Every text line and picture in the same rows; across, the same left and right
-        // edges (the glyphs are drawn by another hand, so their columns differ within).
-        const std::vector<bool> qc = inked(q, false);
-        const std::vector<bool> rc = inked(r, false);
-        auto edges = [](const std::vector<bool>& ink) {
-            int first = -1, last = -1;
-            for (int i = 0; i < static_cast<int>(ink.size()); ++i)
-                if (ink[i]) {
-                    if (first < 0)
-                        first = i;
-                    last = i;
-                }
-            return std::pair(first, last);
-        };
-        const auto [ql, qr] = edges(qc);
-        const auto [rl, rr] = edges(rc);
-        QVERIFY2(misplaced(q, r, true) <= 2,
-                 qPrintable(QString("page %1: %2 rows inked in other places")
-                                .arg(p)
-                                .arg(misplaced(q, r, true))));
-        // The header's time ends each job's first line with its own seconds.
-        QVERIFY2(std::abs(ql - rl) <= 2 && std::abs(qr - rr) <= 12,
-                 qPrintable(QString("page %1: ink from %2 to %3, not %4 to %5")
-                                .arg(p)
-                                .arg(ql)
-                                .arg(qr)
-                                .arg(rl)
-                                .arg(rr)));
-    }
+void compareAsAReaderDoes(const QString& queued, const QString& reference) {
+    QVERIFY(pdf::pages(reference) > 0);
+    const QStringList found = pdf::differences(queued, reference);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 
 const QColor Colours[] = {Qt::red, Qt::darkGreen, Qt::blue, Qt::magenta, Qt::darkCyan};
@@ -195,6 +151,10 @@ private slots:
         QFile reason(QString::fromLocal8Bit(dir) + "/unavailable");
         if (reason.open(QIODevice::ReadOnly))
             QSKIP(qPrintable("No private CUPS daemon: " + QString::fromUtf8(reason.readAll())));
+        QFile socket(QString::fromLocal8Bit(dir) + "/server");
+        QVERIFY2(socket.open(QIODevice::ReadOnly), "the private CUPS daemon named no socket");
+        // Before the first printer is looked up: the print system reads it once.
+        qputenv("CUPS_SERVER", socket.readAll().trimmed());
         if (platform::defaultPrinter()->DeviceName() != "PDF")
             QSKIP("The private CUPS daemon has no default PDF queue.");
     }
@@ -221,11 +181,12 @@ private slots:
         QTest::mouseClick(preview.cmdNextPage, Qt::LeftButton);
         QCOMPARE(preview.cboPageno->currentText(), QString("3"));
         QTest::mouseClick(preview.cmdZoomIn, Qt::LeftButton);
-        const QStringList before = queueFiles();
+        const QSet<int> before = jobs();
         QTest::mouseClick(preview.cmdPrint, Qt::LeftButton);
         test::settle();
         QVERIFY(h.messages.shown.empty());
         const QString queued = awaitQueueFile(before, "Corvane_Report");
+        const Removed removed{queued};
         QVERIFY2(!queued.isEmpty(), "the queue wrote no PDF");
 
         // The same report to a PDF file of the queue printer's layout.
@@ -234,12 +195,13 @@ private slots:
         report::frmDocPreview& again = h.forms->frmDocPreview();
         QTest::mouseClick(again.cmdPrint, Qt::LeftButton);
         test::settle();
-        compareAsPictures(queued, files.files.back());
-        QFile::remove(queued);
+        compareAsAReaderDoes(queued, files.files.back());
     }
 
     void directPrintThroughTheQueue() {
         test::Harness h;
+        StoppedClock clock;
+        h.services.clock = &clock;
         std::string joints, cv;
         for (int i = 1; i <= 60; ++i)
             joints += std::to_string(i) + ",Continuous,\"None\"\r\n";
@@ -249,37 +211,45 @@ private slots:
         h.main().mnuPrint->trigger();
         auto* options = h.forms->loadedOrNull<report::frmPrintOptions>();
         options->chkCV->setChecked(true);
-        const QStringList before = queueFiles();
+        const QSet<int> before = jobs();
         QTest::mouseClick(options->cmdPrint, Qt::LeftButton);
         QVERIFY(h.messages.shown.empty());
+        // Meanwhile another print of the same title lands in the folder: not this job's file.
+        const QString other =
+            QDir(queueFolder())
+                .filePath("Corvane_Data-job_" + QString::number(::getpid()) + "0000000.pdf");
+        platform::PdfPrinter another(other);
+        another.Print("Another job");
+        another.EndDoc();
         const QString queued = awaitQueueFile(before, "Corvane_Data");
+        QFile::remove(other);
+        const Removed removed{queued};
         QVERIFY2(!queued.isEmpty(), "the queue wrote no PDF");
+        QVERIFY(queued != other);
 
         SameLayoutFiles files(h.dir.path());
         h.services.printers = &files;
         QTest::mouseClick(options->cmdPrint, Qt::LeftButton);
         // Two text sheets, one landscape strip.
         QCOMPARE(pdf::pages(files.files.back()), 3);
-        compareAsPictures(queued, files.files.back());
-        QFile::remove(queued);
+        compareAsAReaderDoes(queued, files.files.back());
     }
 
     // A queue that does not accept jobs refuses the job: the user is told, nothing is queued.
     void refusingQueueSaysSo() {
-        const QString server = QString::fromLocal8Bit(qgetenv("CUPS_SERVER"));
-        QCOMPARE(QProcess::execute("cupsreject", {"-h", server, "PDF"}), 0);
+        QCOMPARE(QProcess::execute("cupsreject", {"-h", server(), "PDF"}), 0);
         test::Harness h;
         h.write("Joint.txt", "1,Fixed,\"None\"\r\n");
         h.main().mnuPrint->trigger();
         auto* options = h.forms->loadedOrNull<report::frmPrintOptions>();
-        const QStringList before = queueFiles();
+        const QSet<int> before = jobs();
         QTest::mouseClick(options->cmdPrint, Qt::LeftButton);
-        QProcess::execute("cupsaccept", {"-h", server, "PDF"});
+        QProcess::execute("cupsaccept", {"-h", server(), "PDF"});
         QCOMPARE(h.messages.shown.size(), std::size_t(1));
         QCOMPARE(h.messages.shown[0].text,
                  QString("The printer \"PDF\" refused the job, so nothing was printed."));
         QTest::qWait(2000);
-        QCOMPARE(queueFiles(), before);
+        QCOMPARE(jobs(), before);
     }
 };
 

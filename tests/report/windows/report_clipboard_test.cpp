@@ -10,6 +10,7 @@
 #include "report/windows/frmDocPreview.h"
 #include "report/windows/frmReport.h"
 #include "support/harness.h"
+#include "support/office.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -426,12 +427,10 @@ private slots:
         report.mnuSave->trigger();
         QVERIFY(h.messages.shown.empty());
 
-        QProcess office;
-        office.start("libreoffice",
-                     {"--headless", "-env:UserInstallation=file://" + dir.filePath("profile"),
-                      "--convert-to", "pdf", "--outdir", dir.path(), dir.filePath("Report.RTF")});
-        QVERIFY2(office.waitForFinished(240000), "LibreOffice did not finish");
-        QVERIFY2(QFile::exists(dir.filePath("Report.pdf")), office.readAllStandardError());
+        const test::office::Conversion office =
+            test::office::toPdf(dir.filePath("Report.RTF"), dir.path());
+        QVERIFY2(office.error.isEmpty(), qPrintable(office.error));
+        QVERIFY(QFile::exists(dir.filePath("Report.pdf")));
 
         QProcess list;
         list.start("pdfimages", {"-list", dir.filePath("Report.pdf")});
@@ -508,8 +507,8 @@ private slots:
     // Done as the user does it: a word processor shows every picture of the saved report
     // within the margins, a maximised diagram scaled down instead of cut off at the right one.
     void savedReportStaysWithinTheMarginsInAWordProcessor() {
-        const QString soffice = QStandardPaths::findExecutable("soffice");
-        if (soffice.isEmpty() || QStandardPaths::findExecutable("pdftoppm").isEmpty())
+        if (test::office::program().isEmpty() ||
+            QStandardPaths::findExecutable("pdftoppm").isEmpty())
             QSKIP("LibreOffice or poppler-utils is not installed");
         test::Harness h;
         platform::RecordingPrinters printers(h.dir.path());
@@ -523,13 +522,11 @@ private slots:
         report.mnuSave->trigger();
         QVERIFY(h.messages.shown.empty());
 
-        QProcess office;
-        office.start(soffice,
-                     {"-env:UserInstallation=file://" + dir.filePath("profile"), "--headless",
-                      "--convert-to", "pdf", "--outdir", dir.path(), dir.filePath("Report.RTF")});
-        QVERIFY2(office.waitForFinished(240000), "LibreOffice did not finish");
+        const test::office::Conversion office =
+            test::office::toPdf(dir.filePath("Report.RTF"), dir.path());
+        QVERIFY2(office.error.isEmpty(), qPrintable(office.error));
         const QString pdf = dir.filePath("Report.pdf");
-        QVERIFY2(QFile::exists(pdf), office.readAllStandardError());
+        QVERIFY(QFile::exists(pdf));
         if (!qEnvironmentVariableIsEmpty("CORVANE_SHOTS"))
             QFile::copy(pdf, qEnvironmentVariable("CORVANE_SHOTS") + "/saved-report.pdf");
 

@@ -238,14 +238,21 @@ private slots:
 
     // A long date with letters outside Latin-1, as a Greek system writes it.
     void longDateOfAnyLanguage() {
-        QLocale::setDefault(QLocale(QLocale::Greek, QLocale::Greece));
+        const QLocale greek(QLocale::Greek, QLocale::Greece);
+        QLocale::setDefault(greek);
         Run r;
+        // The print takes the date at its own instant: the day before it or after it.
+        const QDate before = QDate::currentDate();
         platform::PrintJobLog& job = r.print();
+        const QDate after = QDate::currentDate();
         QLocale::setDefault(QLocale::system());
-        const QString date = QLocale(QLocale::Greek, QLocale::Greece)
-                                 .toString(QDate::currentDate(), QLocale::LongFormat);
-        QVERIFY(std::any_of(date.begin(), date.end(), [](QChar c) { return c.unicode() > 0xFF; }));
         const QString header = job.onSheet(1)[0].text;
+        QString date;
+        for (const QDate& d : {before, after})
+            if (header.contains("     " + greek.toString(d, QLocale::LongFormat) + "     "))
+                date = greek.toString(d, QLocale::LongFormat);
+        QVERIFY2(!date.isEmpty(), qPrintable(header));
+        QVERIFY(std::any_of(date.begin(), date.end(), [](QChar c) { return c.unicode() > 0xFF; }));
         QVERIFY2(QRegularExpression("^Untitled     Designer:Annonymous     " +
                                     QRegularExpression::escape(date) + "     \\d+:\\d+:\\d+$")
                      .match(header)
