@@ -2,9 +2,9 @@
 // page. The word processor's document pastes from the clipboard, so these tests run alone.
 #include "platform/document.h"
 #include "platform/rtf.h"
-#include "report/office.h"
 #include "report/pdf.h"
 #include "report/rtfpictures.h"
+#include "support/office.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -47,7 +47,7 @@ class RtfPagesTest : public QObject {
     Q_OBJECT
 private slots:
     void noDocumentEndsWithABlankPage() {
-        if (test::office::soffice().isEmpty() ||
+        if (test::office::program().isEmpty() ||
             QStandardPaths::findExecutable("pdftoppm").isEmpty())
             QSKIP("LibreOffice or poppler-utils is not installed");
         QTemporaryDir dir(QDir::tempPath() + "/corvane pages XXXXXX");
@@ -84,7 +84,7 @@ private slots:
         } cases[] = {{"Report", 2}, {"Pictures", 1}, {"Export", 2}};
         for (const Case& c : cases) {
             const QString pdf =
-                test::office::toPdf(dir.filePath(c.name + QString(".rtf")), dir.path());
+                test::office::toPdf(dir.filePath(c.name + QString(".rtf")), dir.path()).pdf;
             QVERIFY2(!pdf.isEmpty(), c.name);
             QCOMPARE(int(pdf::images(pdf).size()), c.pictures);
             const int pages = pdf::pages(pdf);

@@ -5,7 +5,9 @@
 // fails or takes too long, so that no soffice is left running.
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
+#include <QRect>
 #include <QStandardPaths>
 #include <QString>
 #include <QUrl>
@@ -56,6 +58,16 @@ inline Conversion toPdf(const QString& document, const QString& folder, int time
                 "LibreOffice wrote no PDF: " +
                     QString::fromLocal8Bit(office.readAllStandardError())};
     return {pdf, {}};
+}
+
+// Where a page shows ink (grey darker than 200); null for a blank page.
+inline QRect inkOf(const QImage& page) {
+    QRect ink;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(page.pixel(x, y)) < 200)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
 }
 
 } // namespace corvane::test::office

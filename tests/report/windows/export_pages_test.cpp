@@ -4,11 +4,11 @@
 #include "input/windows/frmTitle.h"
 #include "platform/document.h"
 #include "platform/textbox.h"
-#include "report/office.h"
 #include "report/pdf.h"
 #include "report/windows/frmPrintOptions.h"
 #include "results/windows/frmContinuousMD.h"
 #include "support/harness.h"
+#include "support/office.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -133,7 +133,7 @@ private slots:
     void headingsStandOnThePageOfWhatTheyHead() {
         QFETCH(QString, set);
         QFETCH(bool, word);
-        if (test::office::soffice().isEmpty() ||
+        if (test::office::program().isEmpty() ||
             QStandardPaths::findExecutable("pdftohtml").isEmpty())
             QSKIP("LibreOffice or poppler-utils is not installed");
         Job job(set.toLatin1().constData());
@@ -142,7 +142,7 @@ private slots:
         QVERIFY(job.h.messages.shown.empty());
         QCOMPARE(job.h.shell.opened.size(), 2);
         QTemporaryDir out(QDir::tempPath() + "/corvane export XXXXXX");
-        const QString pdf = test::office::toPdf(job.h.shell.opened[1], out.path());
+        const QString pdf = test::office::toPdf(job.h.shell.opened[1], out.path()).pdf;
         QFile::remove(job.h.shell.opened[1]);
         QVERIFY2(!pdf.isEmpty(), "LibreOffice did not convert the document");
 

@@ -681,10 +681,11 @@ private slots:
 
         // The title line and the descriptions of joints, members and loads, whole.
         const QString first = pdf::text(pdf, 1);
-        for (const QString& text :
+        for (const char* text :
              {"CORVANE (Br\u00fccke S\u00fcd) by Jos\u00e9 M\u00fcller", "Widerlager S\u00fcd",
               "Feld 1, S\u00fcd", "Einzellast \u00abA\u00bb, Mitte"})
-            QVERIFY2(first.contains(text), qPrintable(text + " not in: " + first));
+            QVERIFY2(first.contains(QString::fromUtf8(text)),
+                     qPrintable(QString::fromUtf8(text) + " not in: " + first));
         // How many pages the word processor makes is its own affair (its version, its fonts);
         // none of them is blank, and all ink stands inside the document's margins.
         const int pages = pdf::pages(pdf);

@@ -3,11 +3,11 @@
 // clipboard, so these tests run alone.
 #include "platform/printer_recording.h"
 #include "platform/reportbox.h"
-#include "report/office.h"
 #include "report/pdf.h"
 #include "report/rtfpictures.h"
 #include "report/windows/frmReport.h"
 #include "support/harness.h"
+#include "support/office.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -121,7 +121,7 @@ private slots:
     // scaled down; neither that document nor a saved report of pictures taller than the page
     // ends with a blank page.
     void wordProcessorShowsThemInsideTheMarginsWithNoBlankPage() {
-        if (test::office::soffice().isEmpty() ||
+        if (test::office::program().isEmpty() ||
             QStandardPaths::findExecutable("pdftoppm").isEmpty())
             QSKIP("LibreOffice or poppler-utils is not installed");
         test::Harness h;
@@ -148,7 +148,7 @@ private slots:
         } cases[] = {{"sent to WordPad", sent.fileName(), 1},
                      {"saved report", dir.filePath("Report.RTF"), 3}};
         for (const Case& c : cases) {
-            const QString pdf = test::office::toPdf(c.rtf, dir.path());
+            const QString pdf = test::office::toPdf(c.rtf, dir.path()).pdf;
             QVERIFY2(!pdf.isEmpty(), c.name);
             QCOMPARE(int(pdf::images(pdf).size()), c.pictures);
             // On A4 at 96 dots an inch: the sheet 794 x 1123, the margins 96.
