@@ -1,5 +1,5 @@
 // The documents the program writes, read back by a word processor: none ends with a blank
-// page. The word processor's document pastes from the clipboard, so these tests run alone.
+// page.
 #include "platform/document.h"
 #include "platform/rtf.h"
 #include "report/pdf.h"

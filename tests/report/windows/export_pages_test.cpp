@@ -1,5 +1,5 @@
 // The exports' documents as a reader's pages show them, and the export as the window manager
-// can disturb it. The diagram pictures travel through the clipboard, so these tests run alone.
+// can disturb it.
 #include "app/windows/frmCorvane.h"
 #include "input/windows/frmTitle.h"
 #include "platform/document.h"

@@ -1,5 +1,5 @@
-// The report window as the user and the Add To Report buttons use it. Pictures travel through
-// the clipboard, so these tests run alone.
+// The report window as the user and the Add To Report buttons use it; pictures travel through
+// the clipboard.
 #include "app/windows/frmCorvane.h"
 #include "input/windows/frmTitle.h"
 #include "platform/printer_recording.h"

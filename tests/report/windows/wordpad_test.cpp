@@ -1,6 +1,5 @@
 // Send To WordPad and the saved report as a word processor reads them: the paper stated, every
-// picture shown by the one page-fit rule, no blank last page. Pictures travel through the
-// clipboard, so these tests run alone.
+// picture shown by the one page-fit rule, no blank last page.
 #include "platform/printer_recording.h"
 #include "platform/reportbox.h"
 #include "report/pdf.h"
