@@ -182,6 +182,14 @@ int ListView::rowTag(int row) const {
     return item ? item->data(0, TagRole).toInt() : 0;
 }
 
+int ListView::insertionTag() const {
+    const int rows = rowCount();
+    if (rows == 0)
+        return 0;
+    const int selected = selectedRow();
+    return selected >= 0 ? rowTag(selected) : rows;
+}
+
 int ListView::selectedRow() const {
     const QList<QTreeWidgetItem*> items = selectedItems();
     return items.isEmpty() ? -1 : indexOfTopLevelItem(items.first());

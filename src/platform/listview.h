@@ -41,6 +41,9 @@ public:
 
     // The selected row's display index, or -1.
     int selectedRow() const;
+    // The record a new one goes after: the selected row's, or with none selected the last
+    // (the row count), 0 in an empty list.
+    int insertionTag() const;
     void selectRow(int row);
     void selectLastRow() { selectRow(rowCount() - 1); }
 

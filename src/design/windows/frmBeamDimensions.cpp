@@ -215,20 +215,17 @@ void frmBeamDimensions::addUniform(long long count, double L) {
     disableRemove();
     // The same file and list as Adding once per section, written once and filled once: one
     // write and one sort per section made a large sections setting take hours.
-    const int rows = ListView1->rowCount();
-    int after = 0;
-    if (rows > 0) {
-        const int selected = ListView1->selectedRow();
-        after = selected >= 0 ? ListView1->rowTag(selected) : rows;
-    }
     const long long selected =
-        addUniformDimensions(session.workDir, after, cboMember->currentIndex() + 1, count,
-                             {toFile(txtBreadth->text()), toFile(txtDepth->text()),
-                              toFile(txtEffDepth->text()), toFile(txtfcu->text()),
-                              toFile(txtfy->text()), toFile(txtYM->text()), toFile(txtfyv->text())},
-                             L);
+        addUniformDimensions(session.workDir, ListView1->insertionTag(),
+                             cboMember->currentIndex() + 1, count, boxTexts(), L);
     refill();
     ListView1->selectRow(static_cast<int>(selected));
+}
+
+std::array<std::string, 7> frmBeamDimensions::boxTexts() const {
+    return {toFile(txtBreadth->text()), toFile(txtDepth->text()), toFile(txtEffDepth->text()),
+            toFile(txtfcu->text()),     toFile(txtfy->text()),    toFile(txtYM->text()),
+            toFile(txtfyv->text())};
 }
 
 void frmBeamDimensions::Adding(int k, double L) {
@@ -237,19 +234,7 @@ void frmBeamDimensions::Adding(int k, double L) {
     disableRemove();
     const int m = cboMember->currentIndex() + 1;
     const int rows = ListView1->rowCount();
-    int after = 0;
-    if (rows > 0) {
-        // With no row selected the record goes to the end.
-        const int selected = ListView1->selectedRow();
-        after = selected >= 0 ? ListView1->rowTag(selected) : rows;
-    }
-    const std::string line =
-        dimensionLine(m, k,
-                      {toFile(txtBreadth->text()), toFile(txtDepth->text()),
-                       toFile(txtEffDepth->text()), toFile(txtfcu->text()), toFile(txtfy->text()),
-                       toFile(txtYM->text()), toFile(txtfyv->text())},
-                      L);
-    insertDimension(session.workDir, after, line);
+    insertDimension(session.workDir, ListView1->insertionTag(), dimensionLine(m, k, boxTexts(), L));
     if (optVary->isChecked())
         orderDimensions(session.workDir, cboMember->count(), cboSection->count());
     refill();

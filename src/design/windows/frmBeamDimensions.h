@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
+#include <string>
+
 namespace corvane::design {
 
 class frmBeamDimensions : public input::ListWindow {
@@ -53,6 +56,8 @@ private:
     // Uniform size: count records of the chosen member, as Adding for each section leaves the
     // file and the list.
     void addUniform(long long count, double L);
+    // The seven boxes as a record holds them.
+    std::array<std::string, 7> boxTexts() const;
     // The list refilled with its sorting on, ascending by the row text.
     void refill();
     int sections() const;

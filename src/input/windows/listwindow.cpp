@@ -158,14 +158,9 @@ void ListWindow::InsertAfterSelection(const std::string& line) {
     ListView1->setSorted(false);
     disableRemove();
     const int rows = ListView1->rowCount();
-    int after = 0;
-    if (rows > 0) {
-        // With no row selected the record goes to the end, where the next one would go after
-        // the window's own fills.
-        const int selected = ListView1->selectedRow();
-        after = selected >= 0 ? ListView1->rowTag(selected) : rows;
-    }
-    insertAfter(listFile(), after, line);
+    // With no row selected the record goes to the end, where the next one would go after the
+    // window's own fills.
+    insertAfter(listFile(), ListView1->insertionTag(), line);
     FillList();
     resetDescription();
     ListView1->selectRow(rows);

@@ -5,6 +5,7 @@
 #include "platform/printer_recording.h"
 #include "platform/reportbox.h"
 #include "platform/twips.h"
+#include "report/addtoreport.h"
 #include "report/pdf.h"
 #include "report/rtfpictures.h"
 #include "report/windows/frmDocPreview.h"
@@ -35,17 +36,7 @@ namespace {
 // Made once the application runs: their labels need its fonts.
 QImage A, B, C, D;
 
-// What an Add To Report button does: its one picture on the clipboard, between the unlock
-// and the paste.
-frmReport& addToReport(test::Harness& h, const QImage& image) {
-    frmReport& report = h.forms->frmReport();
-    report.AddToReport([&] {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->clear();
-        clipboard->setImage(image);
-    });
-    return report;
-}
+using test::addToReport;
 
 void comparePictures(const QList<QImage>& actual, const QList<QImage>& expected) {
     QCOMPARE(actual.size(), expected.size());

@@ -2,6 +2,7 @@
 // picture shown by the one page-fit rule, no blank last page.
 #include "platform/printer_recording.h"
 #include "platform/reportbox.h"
+#include "report/addtoreport.h"
 #include "report/pdf.h"
 #include "report/rtfpictures.h"
 #include "report/windows/frmReport.h"
@@ -21,15 +22,7 @@ namespace pdf = corvane::test::pdf;
 
 namespace {
 
-frmReport& addToReport(test::Harness& h, const QImage& image) {
-    frmReport& report = h.forms->frmReport();
-    report.AddToReport([&] {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->clear();
-        clipboard->setImage(image);
-    });
-    return report;
-}
+using test::addToReport;
 
 QByteArray readFile(const QString& path) {
     QFile f(path);
